@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui_visual_object.h"
+
+#include <memory>
+
+class QMainWindow;
+class CompositeWindow;
+class UI_DisplaySurface;
+struct UI_ViewDescriptor;
+
+// A view holding other views. Without a parent it is a top-level frame
+// window (title bar, sizing border, room for a menu bar above the client
+// area) whose client area is placed on the screen at the shape.
+class UI_CompositeVObject : public UI_VisualObject {
+public:
+    UI_CompositeVObject(UI_VisualObject* parent, const UI_ViewDescriptor* children, bool embedded,
+                        const UI_Rectangle& shape, std::int32_t id);
+    ~UI_CompositeVObject() override;
+
+    // The smallest size the user can drag the frame to.
+    void MinTrackWidth(int width);
+    void MinTrackHeight(int height);
+
+    // Drawing outside a paint event: the surface paints into the window's
+    // backing image; ReleaseDrawingSurface deletes it and shows what it drew.
+    // The next request makes a fresh surface.
+    UI_DrawingSurface& DrawingSurface();
+    void ReleaseDrawingSurface();
+
+    bool OnResize(const UI_Rectangle& shape) override;
+
+    QWidget* Widget() const override; // the client area
+    // For the kit: the frame of a top-level composite; a menu bar goes here.
+    QMainWindow* Frame() const;
+
+protected:
+    void TitleChanged() override;
+
+private:
+    std::unique_ptr<CompositeWindow> window;
+    std::unique_ptr<UI_DisplaySurface> surface;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cl_binding.h"
+#include "cl_interval.h"
+#include "ui_visual_object.h"
+
+class QScrollBar;
+
+// A horizontal scroll bar. Line steps move by 1, page steps by 10, within
+// the range. After every step, every drag move, the release of the slider
+// and the end of a scroll action, the model is (position, position) and the
+// listeners are called; setting the range or the model calls none.
+class UI_HScrollBar : public UI_VisualObject {
+public:
+    UI_HScrollBar(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id,
+                  int style = 0);
+    ~UI_HScrollBar() override;
+
+    void Range(const CL_Interval& range); // starts as (0, 100)
+    CL_Interval Range() const;
+    void Model(const CL_Interval& model); // the position is model.Low()
+    CL_Interval Model() const;
+    CL_ClientSet& ClientSet() { return listeners; }
+
+    QWidget* Widget() const override;
+
+private:
+    QScrollBar* bar;
+    CL_ClientSet listeners;
+};
