@@ -1,0 +1,107 @@
+"""Runs the built korvtext through a pipe, from a file or on a terminal."""
+
+import os
+import select
+import subprocess
+import tempfile
+import termios
+import time
+
+PROGRAM = os.environ["KORVTEXT"]
+PRELOAD = os.environ["KORVTEXT_PRELOAD"]
+TIMEOUT = float(os.environ.get("KORVTEXT_TIMEOUT", "20"))
+
+LOCALE_VARIABLES = ("LANG", "LANGUAGE") + tuple(
+    name for name in os.environ if name.startswith("LC_"))
+
+
+def environment(randoms=None, **variables):
+    """The test's environment without locale settings, plus variables.
+
+    With randoms the program's random() hands out exactly those numbers.
+    """
+    env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
+    # A sanitizer runtime would otherwise refuse a library preloaded before it.
+    env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
+    if randoms is not None:
+        env["LD_PRELOAD"] = PRELOAD
+        env["KORVANE_RANDOM"] = ",".join(str(n) for n in randoms)
+    env.update(variables)
+    return env
+
+
+class Result:
+    def __init__(self, output, errors, status):
+        self.output, self.errors, self.status = output, errors, status
+
+
+def run_pipe(data, randoms=None, **variables):
+    done = subprocess.run([PROGRAM], input=data, capture_output=True, timeout=TIMEOUT,
+                          env=environment(randoms, **variables))
+    return Result(done.stdout, done.stderr, done.returncode)
+
+
+def run_file(data, randoms=None, **variables):
+    with tempfile.TemporaryFile() as source:
+        source.write(data)
+        source.seek(0)
+        done = subprocess.run([PROGRAM], stdin=source, capture_output=True, timeout=TIMEOUT,
+                              env=environment(randoms, **variables))
+    return Result(done.stdout, done.stderr, done.returncode)
+
+
+class Terminal:
+    """korvtext on a pseudo-terminal that neither echoes nor rewrites output."""
+
+    def __init__(self, randoms=None, **variables):
+        self.master, slave = os.openpty()
+        attributes = termios.tcgetattr(slave)
+        attributes[1] &= ~termios.OPOST
+        attributes[3] &= ~termios.ECHO
+        termios.tcsetattr(slave, termios.TCSANOW, attributes)
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([PROGRAM], stdin=slave, stdout=slave, stderr=self.errors,
+                                        env=environment(randoms, **variables),
+                                        start_new_session=True)
+        os.close(slave)
+        self.output = b""
+
+    def read_until(self, expected):
+        """Waits until the output so far is expected, failing at the first byte
+        that differs or when nothing more comes in time."""
+        deadline = time.monotonic() + TIMEOUT
+        while len(self.output) < len(expected) and expected.startswith(self.output):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.master], [], [], left)[0]:
+                break
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            self.output += chunk
+        return self.output
+
+    def type(self, data):
+        os.write(self.master, data)
+
+    def finish(self):
+        """Status of the program, after draining whatever it wrote last."""
+        try:
+            status = self.process.wait(timeout=TIMEOUT)
+        finally:
+            if self.process.poll() is None:
+                self.process.kill()
+                self.process.wait()
+        while select.select([self.master], [], [], 0)[0]:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            self.output += chunk
+        os.close(self.master)
+        self.errors.seek(0)
+        return status, self.errors.read()
