@@ -71,17 +71,20 @@ class Terminal:
         that differs or when nothing more comes in time."""
         deadline = time.monotonic() + TIMEOUT
         while len(self.output) < len(expected) and expected.startswith(self.output):
-            left = deadline - time.monotonic()
-            if left <= 0 or not select.select([self.master], [], [], left)[0]:
+            if not self.take_output(deadline - time.monotonic()):
                 break
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                break
-            if not chunk:
-                break
-            self.output += chunk
         return self.output
+
+    def take_output(self, wait):
+        """Adds what the program wrote within wait seconds; false if nothing."""
+        if wait < 0 or not select.select([self.master], [], [], wait)[0]:
+            return False
+        try:
+            chunk = os.read(self.master, 65536)
+        except OSError:  # the program has closed the terminal
+            return False
+        self.output += chunk
+        return bool(chunk)
 
     def type(self, data):
         os.write(self.master, data)
@@ -94,14 +97,8 @@ class Terminal:
             if self.process.poll() is None:
                 self.process.kill()
                 self.process.wait()
-        while select.select([self.master], [], [], 0)[0]:
-            try:
-                chunk = os.read(self.master, 65536)
-            except OSError:
-                break
-            if not chunk:
-                break
-            self.output += chunk
+        while self.take_output(0):
+            pass
         os.close(self.master)
         self.errors.seek(0)
         return status, self.errors.read()
