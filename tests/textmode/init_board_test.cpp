@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -121,6 +122,12 @@ struct Bounds {
     int width, height, count;
     int expected_width, expected_height, expected_count;
 };
+
+// Names the case in test listings as the call it makes.
+void PrintTo(const Bounds& b, std::ostream* out)
+{
+    *out << "init_board(" << b.width << ", " << b.height << ", " << b.count << ")";
+}
 
 class InitBoardBounds : public ::testing::TestWithParam<Bounds> {};
 

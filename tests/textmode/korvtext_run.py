@@ -91,14 +91,22 @@ class Terminal:
 
     def finish(self):
         """Status of the program, after draining whatever it wrote last."""
-        try:
-            status = self.process.wait(timeout=TIMEOUT)
-        finally:
-            if self.process.poll() is None:
-                self.process.kill()
-                self.process.wait()
+        status = self.process.wait(timeout=TIMEOUT)
         while self.take_output(0):
             pass
-        os.close(self.master)
         self.errors.seek(0)
-        return status, self.errors.read()
+        errors = self.errors.read()
+        self.close()
+        return status, errors
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.close()
+
+    def close(self):
+        if self.master >= 0:
+            os.close(self.master)
+            self.master = -1
+        self.errors.close()

@@ -106,11 +106,15 @@ class TranscriptTest(unittest.TestCase):
             for kind, text in session.steps:
                 if kind == "out":
                     expected += text
-                    self.assert_output(terminal.read_until(expected), expected)
+                    # Typed-ahead lines may already have brought more.
+                    shown = terminal.read_until(expected)[:len(expected)]
+                    self.assert_output(shown, expected)
                 else:
                     terminal.type(text)
-        finally:
             status, errors = terminal.finish()
+        except BaseException:
+            terminal.kill()
+            raise
         self.assert_output(terminal.output, expected)
         self.assertEqual(status, session.status)
         self.assertEqual(errors, b"")
