@@ -52,6 +52,6 @@ int read_line(char* buffer, int size)
         }
     }
     buffer[length] = '\0';
-    line_unfinished = length == size - 1 && buffer[length - 1] != '\n';
+    line_unfinished = length > 0 && length == size - 1 && buffer[length - 1] != '\n';
     return length;
 }

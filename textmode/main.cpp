@@ -8,10 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 
-// Asks for the number of satellites of a new board until the answer is
-// between 1 and its number of squares.
-std::int32_t ask_satellite_count(std::int32_t width, std::int32_t height);
-
 namespace {
 
 constexpr const char* command_prompt = "Your command (cXY, mXY, uXY, sXY, n, q, h)";
@@ -35,6 +31,28 @@ std::int32_t leading_number(const char* text)
     }
     return negative ? -value : value;
 }
+
+} // namespace
+
+// Asks for the number of satellites of a new board until the answer is
+// between 1 and its number of squares.
+std::int32_t ask_satellite_count(std::int32_t width, std::int32_t height)
+{
+    std::int32_t most = std::min(width * height, MAX_SQUARES);
+    for (;;) {
+        std::printf("Number of satellites (1-%i): ", most);
+        char answer[4];
+        if (read_line(answer, sizeof answer) == 0) {
+            fatal_error("Error reading from stdin!");
+        }
+        std::int32_t count = leading_number(answer);
+        if (count >= 1 && count <= most) {
+            return count;
+        }
+    }
+}
+
+namespace {
 
 void carry_out(const Command& command)
 {
@@ -77,22 +95,6 @@ void carry_out(const Command& command)
 }
 
 } // namespace
-
-std::int32_t ask_satellite_count(std::int32_t width, std::int32_t height)
-{
-    std::int32_t most = std::min(width * height, MAX_SQUARES);
-    for (;;) {
-        std::printf("Number of satellites (1-%i): ", most);
-        char answer[4];
-        if (read_line(answer, sizeof answer) == 0) {
-            fatal_error("Error reading from stdin!");
-        }
-        std::int32_t count = leading_number(answer);
-        if (count >= 1 && count <= most) {
-            return count;
-        }
-    }
-}
 
 int main()
 {
