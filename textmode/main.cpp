@@ -1,0 +1,114 @@
+#include "command_reader.h"
+#include "game_state.h"
+#include "line_input.h"
+#include "output.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+constexpr const char* command_prompt = "Your command (cXY, mXY, uXY, sXY, n, q, h)";
+
+// The decimal number at the start of an answer after blanks and tabs, with
+// an optional sign; 0 when there are no digits.
+std::int32_t leading_number(const char* text)
+{
+    while (*text == ' ' || *text == '\t') {
+        ++text;
+    }
+    bool negative = *text == '-';
+    if (*text == '-' || *text == '+') {
+        ++text;
+    }
+    std::int32_t value = 0;
+    // The answer holds at most 3 characters, so this cannot overflow.
+    while (*text >= '0' && *text <= '9') {
+        value = value * 10 + (*text - '0');
+        ++text;
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+// Asks for the number of satellites of a new board until the answer is
+// between 1 and its number of squares.
+std::int32_t ask_satellite_count(std::int32_t width, std::int32_t height)
+{
+    std::int32_t most = std::min(width * height, MAX_SQUARES);
+    for (;;) {
+        std::printf("Number of satellites (1-%i): ", most);
+        char answer[4];
+        if (read_line(answer, sizeof answer) == 0) {
+            fatal_error("Error reading from stdin!");
+        }
+        std::int32_t count = leading_number(answer);
+        if (count >= 1 && count <= most) {
+            return count;
+        }
+    }
+}
+
+namespace {
+
+void carry_out(const Command& command)
+{
+    switch (command.cmd) {
+    case 'q':
+        std::exit(0);
+    case 'n':
+        init_board(board_width, board_height, satellite_count);
+        return;
+    case 's':
+        init_board(command.x, command.y, ask_satellite_count(command.x, command.y));
+        return;
+    case 'm':
+        if (!board[command.x][command.y].checked) {
+            board[command.x][command.y].marked = 1;
+            return;
+        }
+        break;
+    case 'c': {
+        Square& square = board[command.x][command.y];
+        if (!square.marked && !square.checked) {
+            square.checked = 1;
+            if (square.satellite) {
+                ++found;
+            } else {
+                ++misses;
+            }
+            return;
+        }
+        break;
+    }
+    case 'u':
+        board[command.x][command.y].marked = 0;
+        return;
+    default:
+        break;
+    }
+    // h, a refused line, or a mark or check the square does not allow.
+    show_help();
+}
+
+} // namespace
+
+int main()
+{
+    init_output();
+    srandom(static_cast<unsigned>(std::time(nullptr)));
+    show_help();
+    init_board(board_width, board_height, satellite_count);
+    for (;;) {
+        while (found < satellite_count) {
+            print_board();
+            carry_out(read_command(command_prompt));
+        }
+        print_board();
+        print_end_message();
+        init_board(board_width, board_height, satellite_count);
+    }
+}
