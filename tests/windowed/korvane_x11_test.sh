@@ -15,7 +15,11 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/korvane.log" ] && cat "$work/korvane.log" >&2
+  exit 1
+}
 
 # Xvfb picks a free display number and writes it to the descriptor.
 exec 3>"$work/display"
