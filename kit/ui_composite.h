@@ -38,6 +38,8 @@ protected:
     void TitleChanged() override;
 
 private:
+    int minTrackWidth = 0;
+    int minTrackHeight = 0;
     std::unique_ptr<CompositeWindow> window;
     std::unique_ptr<UI_DisplaySurface> surface;
 };

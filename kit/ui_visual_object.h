@@ -58,6 +58,10 @@ public:
 
 protected:
     UI_VisualObject(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id);
+    // Deletes the child views, last made first. A derived view whose Qt
+    // widget holds the children's widgets calls it first in its destructor,
+    // so that each child still finds its own widget.
+    void DestroyChildren();
     // Called after Title(...) and after a description is assigned to Font().
     virtual void TitleChanged() {}
     virtual void FontChanged() {}

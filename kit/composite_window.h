@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+#include <QRegion>
+#include <QWidget>
+
+class UI_CompositeVObject;
+class UI_VisualObject;
+class UI_Rectangle;
+
+// The client area of a composite: turns Qt's events into the view's events
+// and shows the backing image into which the view draws.
+class ClientArea : public QWidget {
+public:
+    ClientArea(UI_CompositeVObject* view, QWidget* parent);
+
+    // The image of the client area, sized to the view's shape.
+    QImage& Backing();
+    // A drawing surface has drawn on dirty: show it, unless a paint event
+    // is running, which shows the whole image when it ends.
+    void Drawn(const QRect& dirty);
+    // Brings the view's shape up to date and reports it as a move or resize.
+    void ReportShape();
+    void Detach() { view = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    UI_CompositeVObject* view;
+    QImage backing;
+    // Parts waiting for a copy of what a surface drew, no repaint needed.
+    QRegion drawnOnly;
+    bool painting = false;
+};
+
+// The frame of a top-level composite: title bar, sizing border, room for a
+// menu bar above the client area.
+class FrameWindow : public QMainWindow {
+public:
+    explicit FrameWindow(UI_CompositeVObject* view);
+
+    // The smallest size of the whole frame, decoration included.
+    void MinimumTrack(int width, int height);
+    void Detach() { view = nullptr; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ApplyMinimum();
+
+    UI_CompositeVObject* view;
+    int minWidth = 0;
+    int minHeight = 0;
+};
+
+// The Qt side of one composite: a frame with its client area, or a client
+// area alone inside the parent's widget.
+class CompositeWindow {
+public:
+    CompositeWindow(UI_CompositeVObject* view, UI_VisualObject* parent, const UI_Rectangle& shape);
+    ~CompositeWindow();
+    CompositeWindow(const CompositeWindow&) = delete;
+    CompositeWindow& operator=(const CompositeWindow&) = delete;
+
+    FrameWindow* Frame() const { return frame; }
+    ClientArea* Client() const { return client; }
+    void Detach();
+
+private:
+    FrameWindow* frame = nullptr;
+    ClientArea* client = nullptr;
+};

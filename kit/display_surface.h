@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui_drawing.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+// A drawing surface that paints into a view's backing image. Lines and
+// ellipses are drawn without antialiasing, so pixels take the exact colours.
+class UI_DisplaySurface : public UI_DrawingSurface {
+public:
+    explicit UI_DisplaySurface(QImage& image);
+    ~UI_DisplaySurface() override;
+    UI_DisplaySurface(const UI_DisplaySurface&) = delete;
+    UI_DisplaySurface& operator=(const UI_DisplaySurface&) = delete;
+
+    void DrawLine(const UI_Point& a, const UI_Point& b) override;
+    void ColorRect(const UI_Rectangle& r, const UI_Color& c) override;
+    void WriteString(const char* text, const UI_Rectangle& r, int alignment) override;
+    void FillEllipse(const UI_Rectangle& r) override;
+    void OutlineEllipse(const UI_Rectangle& r) override;
+    const char* ClassName() const override { return "UI_DisplaySurface"; }
+
+    // Ends the painting; answers the part of the image that was drawn on.
+    QRect Finish();
+
+private:
+    QPen OutlinePen();
+    void Touch(const QRect& r);
+
+    QImage& image;
+    QPainter painter;
+    QRect dirty;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class UI_VisualObject;
+
+// Views handed to the application for destruction after the current event.
+// A view deleted by another road before then is taken off the list.
+void ForgetPendingDestroy(UI_VisualObject* view);

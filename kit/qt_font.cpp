@@ -1,0 +1,40 @@
+#include "qt_convert.h"
+
+#include <QString>
+
+namespace {
+
+struct Substitute {
+    const char* typeface;
+    const char* family;
+    QFont::StyleHint hint;
+};
+
+constexpr Substitute SUBSTITUTES[] = {
+    {"Helv", "DejaVu Sans", QFont::SansSerif},
+    {"Tms Rmn", "DejaVu Serif", QFont::Serif},
+    {"System Proportional", "DejaVu Sans", QFont::SansSerif},
+};
+
+} // namespace
+
+QFont ToQFont(const UI_FontDesc& desc)
+{
+    QFont font(QString::fromUtf8(desc.TypeFace().AsPtr()));
+    for (const Substitute& s : SUBSTITUTES) {
+        if (desc.TypeFace() == s.typeface) {
+            font.setStyleHint(s.hint);
+        }
+    }
+    if (desc.PointSize() > 0) {
+        font.setPointSize(desc.PointSize());
+    }
+    return font;
+}
+
+void InstallFontSubstitutes()
+{
+    for (const Substitute& s : SUBSTITUTES) {
+        QFont::insertSubstitution(QString::fromUtf8(s.typeface), QString::fromUtf8(s.family));
+    }
+}

@@ -1,0 +1,8 @@
+add_executable(kit_core_tests
+  ${CMAKE_CURRENT_LIST_DIR}/kit_values_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kit_surface_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kit_view_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kit_message_box_test.cpp)
+target_include_directories(kit_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(kit_core_tests PRIVATE kit kit_test_main modal_answer)
+gtest_discover_tests(kit_core_tests PROPERTIES TIMEOUT 60)
