@@ -16,8 +16,7 @@ QWidget* OwnerWindow(UI_VisualObject* parent)
 } // namespace
 
 UI_Dialog::UI_Dialog(UI_VisualObject* parent, const UI_ViewDescriptor* children,
-                     const UI_Rectangle& shape, const UI_CloserDescriptor* closers,
-                     std::int32_t id)
+                     const UI_Rectangle& shape, const UI_CloserDescriptor* closers, std::int32_t id)
     : UI_VisualObject(parent, shape, id),
       window(new QDialog(OwnerWindow(parent), Qt::Dialog | Qt::CustomizeWindowHint |
                                                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -30,9 +29,9 @@ UI_Dialog::UI_Dialog(UI_VisualObject* parent, const UI_ViewDescriptor* children,
     for (const UI_ViewDescriptor* row = children; row != nullptr && row->kind != UI_EndOfTable;
          ++row) {
         if (row->kind == UI_PushButtonView) {
-            auto* button = new UI_PushButton(
-                this, UI_Rectangle(row->left, row->top, row->width, row->height), row->id,
-                row->tabStop != 0);
+            auto* button =
+                new UI_PushButton(this, UI_Rectangle(row->left, row->top, row->width, row->height),
+                                  row->id, row->tabStop != 0);
             button->Title(row->label);
             tableChildren.push_back(button);
         }

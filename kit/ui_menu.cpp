@@ -102,7 +102,8 @@ void UI_MenuItem::TitleChanged()
     action->setText(QString::fromUtf8(Title().AsPtr()));
 }
 
-UI_Menu::UI_Menu(UI_VisualObject* parent, std::int32_t id) : UI_VisualObject(parent, UI_Rectangle(), id)
+UI_Menu::UI_Menu(UI_VisualObject* parent, std::int32_t id)
+    : UI_VisualObject(parent, UI_Rectangle(), id)
 {
 }
 

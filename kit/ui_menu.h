@@ -34,7 +34,7 @@ public:
     // The items of its submenu, in table order (empty without one).
     const std::vector<UI_MenuItem*>& Items() const { return items; }
 
-    QWidget* Widget() const override; // its submenu, or null
+    QWidget* Widget() const override;          // its submenu, or null
     QAction* Action() const { return action; } // for the kit
 
 protected:

@@ -67,8 +67,8 @@ long UI_StartProgram(const char* file, const char* const argv[])
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, file, nullptr, &attributes,
-                                    const_cast<char* const*>(argv), environ);
+    const int failed =
+        posix_spawnp(&pid, file, nullptr, &attributes, const_cast<char* const*>(argv), environ);
     posix_spawnattr_destroy(&attributes);
     if (failed != 0) {
         return -1;

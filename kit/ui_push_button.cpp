@@ -2,6 +2,7 @@
 
 #include "qt_convert.h"
 
+#include <QFont>
 #include <QPushButton>
 #include <QString>
 
@@ -14,7 +15,9 @@ UI_PushButton::UI_PushButton(UI_VisualObject* parent, const UI_Rectangle& shape,
     button->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     // Made before the owner's font is set, the button keeps the font it
     // was made with.
-    button->setFont(button->font());
+    QFont kept = button->font();
+    kept.setResolveMask(QFont::AllPropertiesResolved);
+    button->setFont(kept);
     QObject::connect(button, &QPushButton::clicked, button, [this] {
         UI_Event event(UI_Command, this);
         RaiseEvent(event);

@@ -43,7 +43,8 @@ const MenuCommands::CommandRow MenuCommands::COMMAND_TABLE[8] = {
     {112, &MenuCommands::Help, UI_Command},     {113, &MenuCommands::Help, UI_Command},
 };
 
-MenuCommands::MenuCommands(BoardWindow* window) : menuBar(new UI_MenuBar(window, MENU_TABLE)), window(window)
+MenuCommands::MenuCommands(BoardWindow* window)
+    : menuBar(new UI_MenuBar(window, MENU_TABLE)), window(window)
 {
     for (const CommandRow& row : COMMAND_TABLE) {
         UI_EventBinding2<MenuCommands> binding(this, row.handler, row.commandId);

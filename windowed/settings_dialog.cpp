@@ -76,19 +76,18 @@ SettingsDialog::SettingsDialog(UI_VisualObject* parent, GameSettings* settings)
     xCaption = MakeLabel(this, UI_Rectangle(50, 34, 200, 20), 20, SideCaption("X"), UI_AlignLeft);
     xBar = MakeBar(this, UI_Rectangle(50, 55, 200, 20), 10, &SettingsDialog::OnXChanged,
                    MAX_DIALOG_SIDE, settings->x);
-    xValue = MakeLabel(this, UI_Rectangle(50, 76, 200, 20), 30, Decimal(settings->x),
-                       UI_AlignCenter);
+    xValue =
+        MakeLabel(this, UI_Rectangle(50, 76, 200, 20), 30, Decimal(settings->x), UI_AlignCenter);
 
-    yCaption =
-        MakeLabel(this, UI_Rectangle(50, 129, 200, 20), 21, SideCaption("Y"), UI_AlignLeft);
+    yCaption = MakeLabel(this, UI_Rectangle(50, 129, 200, 20), 21, SideCaption("Y"), UI_AlignLeft);
     yBar = MakeBar(this, UI_Rectangle(50, 150, 200, 20), 11, &SettingsDialog::OnYChanged,
                    MAX_DIALOG_SIDE, settings->y);
-    yValue = MakeLabel(this, UI_Rectangle(50, 171, 200, 20), 31, Decimal(settings->y),
-                       UI_AlignCenter);
+    yValue =
+        MakeLabel(this, UI_Rectangle(50, 171, 200, 20), 31, Decimal(settings->y), UI_AlignCenter);
 
     maxSatellites = SatelliteBound(settings->x, settings->y);
-    countCaption = MakeLabel(this, UI_Rectangle(50, 224, 200, 20), 22,
-                             CountCaption(maxSatellites), UI_AlignLeft);
+    countCaption = MakeLabel(this, UI_Rectangle(50, 224, 200, 20), 22, CountCaption(maxSatellites),
+                             UI_AlignLeft);
     countBar = MakeBar(this, UI_Rectangle(50, 245, 200, 20), 12, &SettingsDialog::OnCountChanged,
                        maxSatellites, settings->count);
     countValue = MakeLabel(this, UI_Rectangle(50, 266, 200, 20), 32, Decimal(settings->count),

@@ -75,6 +75,10 @@ int ZombieChildren()
     int zombies = 0;
     const pid_t self = getpid();
     for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue; // not a process
+        }
         std::ifstream in(entry.path() / "stat");
         std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         // pid (comm) state ppid ...; comm may hold blanks and parentheses.

@@ -73,13 +73,13 @@ bool ClickMenuItem(QMenu* menu, QAction* action)
 QMenu* OpenMenu(int waitMs)
 {
     QMenu* open = nullptr;
-    QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
             open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             return open != nullptr && open->isVisible();
         },
         waitMs);
-    return open;
+    return shown ? open : nullptr;
 }
 
 QRect ScrollPart(QScrollBar* bar, QStyle::SubControl part)
@@ -106,7 +106,8 @@ void ClickScrollPart(QScrollBar* bar, QStyle::SubControl part)
     ClickAt(bar, ScrollPart(bar, part).center());
 }
 
-ModalSteps::ModalSteps(std::vector<Step> steps, int limitMs) : steps(std::move(steps)), limitMs(limitMs)
+ModalSteps::ModalSteps(std::vector<Step> steps, int limitMs)
+    : steps(std::move(steps)), limitMs(limitMs)
 {
     Arm();
 }
