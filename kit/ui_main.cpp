@@ -19,7 +19,7 @@ QtMessageHandler previousHandler = nullptr;
 
 [[noreturn]] void NoDisplay()
 {
-    std::fprintf(stderr, "%s: cannot open a window: no display to connect to (set DISPLAY)\n",
+    std::fprintf(stderr, "%s: cannot connect to a display: set DISPLAY to a running X server\n",
                  programName);
     std::fflush(stderr);
     _exit(1);
