@@ -150,6 +150,7 @@ void FrameWindow::closeEvent(QCloseEvent* event)
 void FrameWindow::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
+    ApplyMinimum(); // a window manager may have added its decoration since
     if (auto* client = dynamic_cast<ClientArea*>(centralWidget())) {
         client->ReportShape();
     }

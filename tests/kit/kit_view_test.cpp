@@ -3,6 +3,7 @@
 #include "ui_message_box.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,23 @@ TEST(KitView, ShapeIsTheConstructorsUntilShownThenTheClientArea)
     delete view;
     EXPECT_TRUE(deleted);
     EXPECT_EQ(UI_Application::Instance()->Root(), nullptr);
+}
+
+TEST(KitView, AMenuBarTakesItsHeightFromTheClientArea)
+{
+    auto* view = new TestView;
+    auto* bar = new QMenuBar;
+    bar->addMenu("&Action");
+    view->Frame()->setMenuBar(bar);
+    ASSERT_TRUE(ShowAsRoot(view));
+    const int barHeight = bar->height();
+    ASSERT_GT(barHeight, 0);
+    EXPECT_EQ(view->Frame()->geometry(), QRect(100, 100, 600, 480));
+    EXPECT_EQ(view->Shape(), UI_Rectangle(100, 100 + barHeight, 600, 480 - barHeight));
+    EXPECT_EQ(view->resizes.back(), view->Shape());
+    QTest::mouseClick(view->Handle(), Qt::RightButton, {}, QPoint(300, barHeight / 2));
+    EXPECT_TRUE(view->presses.empty()); // a press in the menu bar is not the client's
+    delete view;
 }
 
 TEST(KitView, PressesReachTheViewWithButtonNumbersAndKeys)

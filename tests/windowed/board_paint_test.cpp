@@ -93,6 +93,20 @@ TEST_F(BoardPaint, ResizeLaysOutAndRepaintsTheWholeBoard)
     EXPECT_EQ(Look(8, 6).ring, WHITE_RGB);
 }
 
+TEST_F(BoardPaint, AMoveLeavesThePictureAsItWas)
+{
+    Show(FOUR_SATELLITES);
+    Click(4, 1);
+    QTest::qWait(50);
+    const QImage before = Picture();
+    const int left = window->Shape().Left();
+    window->Frame()->move(window->Frame()->x() + 40, window->Frame()->y() + 30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Shape().Left() == left + 40; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(peer->StatusRect(), UI_Rectangle(60, 433, 480, 46));
+}
+
 TEST_F(BoardPaint, APaintRequestForAPartRepaintsEverything)
 {
     Show(FOUR_SATELLITES);
