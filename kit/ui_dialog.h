@@ -3,9 +3,8 @@
 #include "ui_visual_object.h"
 
 #include <cstdint>
-#include <memory>
 
-class DialogWindow;
+class QDialog;
 
 enum UI_ViewType { UI_EndOfTable = 0, UI_PushButtonView = 3 };
 
@@ -43,6 +42,9 @@ public:
     // code: the id of the closer that fired, or -1 when closed from its frame.
     int ExecuteModal();
 
+    // The child view with that id made from the child table; null if none.
+    UI_VisualObject* Child(std::int32_t id) const;
+
     QWidget* Widget() const override;
 
 protected:
@@ -50,5 +52,9 @@ protected:
     void FontChanged() override;
 
 private:
-    std::unique_ptr<DialogWindow> window;
+    bool Close(UI_Event& event, std::int32_t code);
+
+    QDialog* window;
+    std::vector<UI_VisualObject*> tableChildren;
+    int closingCode = -1;
 };

@@ -3,6 +3,7 @@
 #include "ui_visual_object.h"
 
 #include <cstdint>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -17,7 +18,8 @@ struct UI_MenuItemDescriptor {
     const UI_MenuItemDescriptor* submenu;
 };
 
-// An item of a menu; choosing it raises UI_Command on it.
+// An item of a menu; choosing it raises UI_Command on it. Its parent is the
+// menu bar or the item whose submenu holds it. A separator has view id -1.
 class UI_MenuItem : public UI_VisualObject {
 public:
     UI_MenuItem(UI_VisualObject* parent, const UI_MenuItemDescriptor& row);
@@ -32,8 +34,11 @@ public:
     // The items of its submenu, in table order (empty without one).
     const std::vector<UI_MenuItem*>& Items() const { return items; }
 
-    QWidget* Widget() const override;
+    QWidget* Widget() const override;          // its submenu, or null
     QAction* Action() const { return action; } // for the kit
+
+protected:
+    void TitleChanged() override;
 
 private:
     QAction* action = nullptr;

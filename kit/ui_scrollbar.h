@@ -4,7 +4,7 @@
 #include "cl_interval.h"
 #include "ui_visual_object.h"
 
-class QScrollBar;
+class ScrollBarWidget;
 
 // A horizontal scroll bar. Line steps move by 1, page steps by 10, within
 // the range. After every step, every drag move, the release of the slider
@@ -25,6 +25,6 @@ public:
     QWidget* Widget() const override;
 
 private:
-    QScrollBar* bar;
+    ScrollBarWidget* bar;
     CL_ClientSet listeners;
 };

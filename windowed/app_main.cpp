@@ -1,4 +1,5 @@
 #include "board_window.h"
+#include "menu_commands.h"
 #include "ui_application.h"
 
 int AppMain(UI_Application* app, int, char*[])
@@ -6,8 +7,9 @@ int AppMain(UI_Application* app, int, char*[])
     auto* window = new BoardWindow;
     app->Root(window);
 
-    // The menu bar and its command bindings are built here, on the window,
-    // by an object that lives on this stack while the loop runs.
+    // The menu bar and its command bindings, bound to an object that lives
+    // on this stack while the loop runs.
+    MenuCommands commands(window);
 
     // Returns once the window has been destroyed, which deletes it.
     app->Run();

@@ -1,0 +1,113 @@
+#include "real_input.h"
+#include "test_view.h"
+#include "ui_scrollbar.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Notes the bar's position each time the bar calls its listeners.
+struct Listener {
+    UI_HScrollBar* bar = nullptr;
+    std::vector<long> heard;
+    bool Heard()
+    {
+        const CL_Interval model = bar->Model();
+        EXPECT_EQ(model.Low(), model.High());
+        heard.push_back(model.Low());
+        return false; // ignored by the bar
+    }
+};
+
+class KitScrollBarTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        view = new TestView();
+        bar = new UI_HScrollBar(view, UI_Rectangle(50, 55, 200, 20), 10);
+        listener.bar = bar;
+        bar->ClientSet().Add(CL_Binding0<Listener>(&listener, &Listener::Heard));
+        ASSERT_TRUE(ShowAsRoot(view));
+    }
+    void TearDown() override
+    {
+        delete view;
+        QTest::qWait(0);
+    }
+    QScrollBar* QtBar() { return qobject_cast<QScrollBar*>(bar->Widget()); }
+
+    TestView* view = nullptr;
+    UI_HScrollBar* bar = nullptr;
+    Listener listener;
+};
+
+TEST_F(KitScrollBarTest, StartsAtZeroOfZeroToHundredAndIsQuietWhenTheProgramSetsIt)
+{
+    ASSERT_NE(QtBar(), nullptr);
+    EXPECT_EQ(QtBar()->orientation(), Qt::Horizontal);
+    EXPECT_EQ(QtBar()->geometry(), QRect(50, 55, 200, 20));
+    EXPECT_EQ(bar->Range(), CL_Interval(0, 100));
+    EXPECT_EQ(bar->Model(), CL_Interval(0, 0));
+    bar->Range(CL_Interval(1, 25));
+    EXPECT_EQ(bar->Model(), CL_Interval(1, 1)); // pulled into the range
+    bar->Model(CL_Interval(9, 9));
+    bar->Range(CL_Interval(1, 5)); // pushes the position down
+    EXPECT_EQ(bar->Model(), CL_Interval(5, 5));
+    EXPECT_EQ(bar->Range(), CL_Interval(1, 5));
+    QTest::qWait(10);
+    EXPECT_TRUE(listener.heard.empty());
+}
+
+TEST_F(KitScrollBarTest, ArrowsAndPageAreasStepWithinTheRangeAndCallTheListeners)
+{
+    struct Case {
+        long from;
+        QStyle::SubControl part;
+        long to;
+    };
+    const Case cases[] = {
+        {9, QStyle::SC_ScrollBarAddLine, 10},  {9, QStyle::SC_ScrollBarSubLine, 8},
+        {25, QStyle::SC_ScrollBarAddLine, 25}, {1, QStyle::SC_ScrollBarSubLine, 1},
+        {10, QStyle::SC_ScrollBarAddPage, 20}, {14, QStyle::SC_ScrollBarSubPage, 4},
+        {20, QStyle::SC_ScrollBarAddPage, 25}, {6, QStyle::SC_ScrollBarSubPage, 1},
+    };
+    bar->Range(CL_Interval(1, 25));
+    for (const Case& c : cases) {
+        bar->Model(CL_Interval(c.from, c.from));
+        listener.heard.clear();
+        ClickScrollPart(QtBar(), c.part);
+        EXPECT_EQ(bar->Model(), CL_Interval(c.to, c.to)) << c.from << " part " << c.part;
+        // The step, then the end of the scroll action at the mouse release.
+        EXPECT_EQ(listener.heard, (std::vector<long>{c.to, c.to})) << c.from << " part " << c.part;
+    }
+}
+
+TEST_F(KitScrollBarTest, ADragCallsTheListenersAtEveryMoveAndTwiceAtTheRelease)
+{
+    bar->Range(CL_Interval(1, 25));
+    bar->Model(CL_Interval(5, 5));
+    const QPoint start = ScrollPart(QtBar(), QStyle::SC_ScrollBarSlider).center();
+    PressAt(QtBar(), start);
+    std::vector<long> seenAtMoves;
+    for (int dx : {6, 12, 18, 24, 40}) {
+        MoveTo(QtBar(), start + QPoint(dx, 0));
+        seenAtMoves.push_back(bar->Model().Low());
+    }
+    EXPECT_EQ(listener.heard, seenAtMoves);
+    for (std::size_t i = 1; i < seenAtMoves.size(); ++i) {
+        EXPECT_GT(seenAtMoves[i], seenAtMoves[i - 1]);
+    }
+    const long last = seenAtMoves.back();
+    ReleaseAt(QtBar(), start + QPoint(40, 0));
+    std::vector<long> expected = seenAtMoves;
+    expected.insert(expected.end(), {last, last});
+    EXPECT_EQ(listener.heard, expected);
+    EXPECT_EQ(bar->Model(), CL_Interval(last, last));
+}
+
+} // namespace
