@@ -42,6 +42,15 @@ class Commands(TranscriptTest):
         s.quit(b"Q")
         self.assert_session(s)
 
+    def test_row_is_one_digit_or_two(self):
+        s = Session(first_game())
+        s.check(b"cB1x", 1, 1)  # the letter after the digit ends the row
+        s.check(b"cA06", 0, 6)  # two digits, the first a zero
+        s.refuse(b"cB12", b"Y-coordinate out of range!")  # row 12, not 1
+        s.refuse(b"mI10", b"Y-coordinate out of range!")
+        s.quit()
+        self.assert_session(s)
+
     def test_refused_lines_and_their_messages(self):
         cases = [
             (b"", b"Bad command syntax!"),
