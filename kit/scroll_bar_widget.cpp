@@ -11,18 +11,29 @@ ScrollBarWidget::ScrollBarWidget(QWidget* parent, std::function<void()> scrolled
 bool ScrollBarWidget::event(QEvent* e)
 {
     const bool dragging = isSliderDown();
+    const int before = value();
+    const unsigned reportsBefore = reports;
     const bool handled = QScrollBar::event(e);
     // Steps come from presses, the repeat timer, keys, the wheel and drags:
-    // by now Qt has set the value of every action of this event.
-    if (actionPending) {
+    // by now Qt has set the value of every action of this event (a repaint
+    // within the event may have reported it already). A few of Qt's moves,
+    // such as the context menu's "Scroll here", set the value without an
+    // action; the program's own settings never happen inside this call.
+    if (actionPending || (value() != before && reports == reportsBefore)) {
         actionPending = false;
-        scrolled();
+        Report();
     }
     if (e->type() == QEvent::MouseButtonRelease) {
         if (dragging) {
-            scrolled(); // the slider's final place
+            Report(); // the slider's final place
         }
-        scrolled(); // the end of the scroll action
+        Report(); // the end of the scroll action
     }
     return handled;
+}
+
+void ScrollBarWidget::Report()
+{
+    ++reports;
+    scrolled();
 }

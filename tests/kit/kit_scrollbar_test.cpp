@@ -2,8 +2,11 @@
 #include "test_view.h"
 #include "ui_scrollbar.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +111,35 @@ TEST_F(KitScrollBarTest, ADragCallsTheListenersAtEveryMoveAndTwiceAtTheRelease)
     expected.insert(expected.end(), {last, last});
     EXPECT_EQ(listener.heard, expected);
     EXPECT_EQ(bar->Model(), CL_Interval(last, last));
+}
+
+TEST_F(KitScrollBarTest, AMoveChosenFromItsContextMenuCallsTheListeners)
+{
+    bar->Range(CL_Interval(1, 25));
+    bar->Model(CL_Interval(5, 5));
+    const QPoint place = ScrollPart(QtBar(), QStyle::SC_ScrollBarAddPage).center();
+    bool chosen = false;
+    // The menu runs its own loop inside the press: choose from a timer, and
+    // close it whatever happens, so that a failure cannot hang the test.
+    QTimer::singleShot(100, [&] {
+        QMenu* menu = OpenMenu();
+        if (menu == nullptr) {
+            return;
+        }
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "Scroll here") {
+                chosen = ClickMenuItem(menu, action);
+            }
+        }
+        menu->close();
+    });
+    ClickAt(QtBar(), place, Qt::RightButton);
+    QTest::qWait(200);
+    ASSERT_TRUE(chosen);
+    const long moved = bar->Model().Low();
+    EXPECT_GT(moved, 5);
+    ASSERT_FALSE(listener.heard.empty());
+    EXPECT_EQ(listener.heard.back(), moved);
 }
 
 } // namespace
