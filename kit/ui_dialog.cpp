@@ -4,9 +4,29 @@
 #include "ui_push_button.h"
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QString>
 
 namespace {
+
+// Esc closes a plain dialog as if from its frame, which keeps what the
+// dialog changed; a player pressing it to back out would lose the game in
+// progress instead. So Esc does nothing here: the dialog's own buttons, or
+// its frame, close it.
+class DialogWindow : public QDialog {
+public:
+    using QDialog::QDialog;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+};
 
 QWidget* OwnerWindow(UI_VisualObject* parent)
 {
@@ -18,9 +38,9 @@ QWidget* OwnerWindow(UI_VisualObject* parent)
 UI_Dialog::UI_Dialog(UI_VisualObject* parent, const UI_ViewDescriptor* children,
                      const UI_Rectangle& shape, const UI_CloserDescriptor* closers, std::int32_t id)
     : UI_VisualObject(parent, shape, id),
-      window(new QDialog(OwnerWindow(parent), Qt::Dialog | Qt::CustomizeWindowHint |
-                                                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                  Qt::WindowCloseButtonHint))
+      window(new DialogWindow(OwnerWindow(parent),
+                              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint))
 {
     window->setWindowModality(Qt::ApplicationModal);
     window->setSizeGripEnabled(false);

@@ -99,7 +99,15 @@ TEST_F(KitDialogTest, AnswersTheCloserPressedOrMinusOneFromTheFrame)
         {"Yes", [&](QWidget*) { Click(Button(dialog, 7)); }, 7},
         {"No", [&](QWidget*) { Click(Button(dialog, 8)); }, 8},
         {"frame", [](QWidget* modal) { modal->close(); }, -1},
-        {"Esc", [](QWidget* modal) { QTest::keyClick(modal->windowHandle(), Qt::Key_Escape); }, -1},
+        // Esc leaves the dialog open: only its buttons and its frame close it.
+        {"Esc, then No",
+         [&](QWidget* modal) {
+             QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+             QTest::qWait(20);
+             EXPECT_TRUE(modal->isVisible());
+             Click(Button(dialog, 8));
+         },
+         8},
         {"Maybe, then No",
          [&](QWidget* modal) {
              Click(Button(dialog, 9));
