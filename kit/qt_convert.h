@@ -25,8 +25,8 @@ inline UI_Rectangle ToUIRect(const QRect& r)
     return UI_Rectangle(r.left(), r.top(), r.width(), r.height());
 }
 
-// The installed family that serves a typeface name, at the description's
-// point size (Qt points). Style 0 is plain.
+// The installed family that serves a typeface name, with the description's
+// point size taken as logical pixels. Style 0 is plain.
 QFont ToQFont(const UI_FontDesc& desc);
 
 // Maps the typeface names that views ask for onto installed families.

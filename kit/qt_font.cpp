@@ -26,8 +26,10 @@ QFont ToQFont(const UI_FontDesc& desc)
             font.setStyleHint(s.hint);
         }
     }
+    // One point is one logical pixel, whatever the screen's dots per inch:
+    // the views size their fonts to fit rectangles given in pixels.
     if (desc.PointSize() > 0) {
-        font.setPointSize(desc.PointSize());
+        font.setPixelSize(desc.PointSize());
     }
     return font;
 }

@@ -35,9 +35,11 @@ void ForgetPendingDestroy(UI_VisualObject* view)
     pending.erase(std::remove(pending.begin(), pending.end(), view), pending.end());
 }
 
-UI_Application::UI_Application(int& argc, char** argv)
-    : qt(std::make_unique<QApplication>(argc, argv))
+UI_Application::UI_Application(int argc, char** argv)
+    : qtProgramName(argc > 0 && argv[0] != nullptr ? argv[0] : "")
 {
+    qtArgv[0] = qtProgramName.data();
+    qt = std::make_unique<QApplication>(qtArgc, qtArgv);
     instance = this;
     // The loop ends when the root is destroyed, not when windows close.
     qt->setQuitOnLastWindowClosed(false);

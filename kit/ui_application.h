@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class UI_VisualObject;
 class QApplication;
@@ -9,7 +10,8 @@ class QApplication;
 // AppMain; tests make one of their own.
 class UI_Application {
 public:
-    UI_Application(int& argc, char** argv);
+    // The arguments are the program's; Qt is given only the program's name.
+    UI_Application(int argc, char** argv);
     ~UI_Application();
     UI_Application(const UI_Application&) = delete;
     UI_Application& operator=(const UI_Application&) = delete;
@@ -35,6 +37,12 @@ public:
     void RootGone(UI_VisualObject* view);
 
 private:
+    // Qt's own argument list: the program's name alone, so that options
+    // meant for Qt (-style, -qwindowgeometry, ...) change nothing. It must
+    // outlive the QApplication, which keeps a reference to it.
+    std::string qtProgramName;
+    int qtArgc = 1;
+    char* qtArgv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> qt;
     UI_VisualObject* root = nullptr;
 };

@@ -148,7 +148,7 @@ TEST_F(KitDialogTest, ControlsMadeAfterTheFontIsSetTakeItTheButtonsDoNot)
     dialog->Font() = UI_FontDesc("System Proportional", 10, 0);
     auto* label = new UI_Label(dialog, UI_Rectangle(10, 10, 200, 20), 5);
     const QFont font = label->Widget()->font();
-    EXPECT_EQ(font.pointSize(), 10);
+    EXPECT_EQ(font.pixelSize(), 10); // one point, one pixel
     EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans");
     EXPECT_EQ(Button(dialog, 7)->font(), before);
 }

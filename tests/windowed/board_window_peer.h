@@ -25,6 +25,7 @@ public:
     GameSettings& Settings() { return *window.settings; }
 
     void Layout() { window.Layout(); }
+    void PaintBoard() { window.PaintBoard(); }
     void PaintLattice(UI_DrawingSurface& s) { window.PaintLattice(s); }
 
     // What the window has drawn, pixel for pixel.

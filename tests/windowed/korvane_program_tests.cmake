@@ -12,3 +12,7 @@ set_tests_properties(korvane_x11 PROPERTIES TIMEOUT 90)
 add_test(NAME korvane_no_display
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/korvane_no_display_test.sh $<TARGET_FILE:korvane>)
 set_tests_properties(korvane_no_display PROPERTIES TIMEOUT 60)
+
+add_test(NAME korvane_qt_options
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/korvane_qt_options_test.sh $<TARGET_FILE:korvane>)
+set_tests_properties(korvane_qt_options PROPERTIES TIMEOUT 90)

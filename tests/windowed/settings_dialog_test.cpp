@@ -49,7 +49,7 @@ TEST_F(SettingsDialogTest, OpensWithTheCaptionsBarsAndValuesOfTheRecord)
         for (const LabelCase& l : labels) {
             EXPECT_EQ(l.label->text(), l.text);
             EXPECT_EQ(l.label->alignment() & Qt::AlignHorizontal_Mask, l.alignment) << l.text;
-            EXPECT_EQ(l.label->font().pointSize(), 10) << l.text;
+            EXPECT_EQ(l.label->font().pixelSize(), 10) << l.text; // one point, one pixel
             EXPECT_EQ(QFontInfo(l.label->font()).family(), "DejaVu Sans");
         }
         struct BarCase {
