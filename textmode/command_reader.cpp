@@ -3,10 +3,12 @@
 #include "ascii.h"
 #include "game_state.h"
 #include "line_input.h"
+#include "output.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -60,11 +62,10 @@ Command read_command(const char* prompt)
 {
     std::printf("\n%s: ", prompt);
     char line[5];
-    int length = read_line(line, sizeof line);
-    if (length == 0) {
+    if (!read_line(line, sizeof line)) {
         fatal_error("Error reading from stdin!");
     }
-    return parse_command(line, length);
+    return parse_command(line, static_cast<int>(std::strlen(line)));
 }
 
 void print_error(const char* message)
@@ -75,6 +76,7 @@ void print_error(const char* message)
 void fatal_error(const char* message)
 {
     std::printf("\n*** Stopped due to error:\n***    %s\n***\n\n", message);
+    flush_output();
     std::exit(2);
 }
 

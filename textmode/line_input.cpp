@@ -1,5 +1,7 @@
 #include "line_input.h"
 
+#include "output.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,22 +38,24 @@ void drop_pending_input()
 
 } // namespace
 
-int read_line(char* buffer, int size)
+bool read_line(char* buffer, int size)
 {
-    std::fflush(stdout);
+    flush_output();
     drop_pending_input();
-    int length = 0;
-    while (length < size - 1) {
+    // A zero byte is taken like any other, so it counts towards the limit and
+    // the cut, but the text ends there for whoever reads the buffer.
+    int taken = 0;
+    while (taken < size - 1) {
         int c = std::getchar();
         if (c == EOF) {
             break;
         }
-        buffer[length++] = static_cast<char>(c);
+        buffer[taken++] = static_cast<char>(c);
         if (c == '\n') {
             break;
         }
     }
-    buffer[length] = '\0';
-    line_unfinished = length > 0 && length == size - 1 && buffer[length - 1] != '\n';
-    return length;
+    buffer[taken] = '\0';
+    line_unfinished = taken > 0 && taken == size - 1 && buffer[taken - 1] != '\n';
+    return taken > 0;
 }

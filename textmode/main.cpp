@@ -42,7 +42,7 @@ std::int32_t ask_satellite_count(std::int32_t width, std::int32_t height)
     for (;;) {
         std::printf("Number of satellites (1-%i): ", most);
         char answer[4];
-        if (read_line(answer, sizeof answer) == 0) {
+        if (!read_line(answer, sizeof answer)) {
             fatal_error("Error reading from stdin!");
         }
         std::int32_t count = leading_number(answer);
@@ -58,6 +58,7 @@ void carry_out(const Command& command)
 {
     switch (command.cmd) {
     case 'q':
+        flush_output();
         std::exit(0);
     case 'n':
         init_board(board_width, board_height, satellite_count);

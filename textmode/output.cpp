@@ -6,8 +6,10 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -108,6 +110,16 @@ void init_output()
     if (terminal_is_utf8()) {
         satellite_symbol = "\u00A4";
     }
+}
+
+void flush_output()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return;
+    }
+    std::fprintf(stderr, "korvtext: cannot write to standard output: %s\n", std::strerror(errno));
+    // Not exit(): it would only try the failing stream once more.
+    std::_Exit(2);
 }
 
 void print_board()

@@ -62,7 +62,7 @@ class Commands(TranscriptTest):
             (b"c B4", b"Bad x-coordinate!"),
             (b"c4B", b"Bad x-coordinate!"),
             (b"c\xc1" + b"4", b"Bad x-coordinate!"),
-            (b"c\x00B4", b"Bad x-coordinate!"),
+            (b"c\x00B4", b"Bad command syntax!"),  # the zero byte ends the text
             (b"cB", b"Bad y-coordinate!"),
             (b"cB\xb2", b"Bad y-coordinate!"),
             (b"cJ0", b"X-coordinate out of range!"),
