@@ -1,5 +1,6 @@
 #include "composite_window.h"
 
+#include "font_cache.h"
 #include "qt_convert.h"
 #include "ui_application.h"
 #include "ui_composite.h"
@@ -39,7 +40,7 @@ QImage& ClientArea::Backing()
     return backing;
 }
 
-void ClientArea::Drawn(const QRect& dirty)
+void ClientArea::Drawn(const QRegion& dirty)
 {
     if (painting || dirty.isEmpty()) {
         return;
@@ -73,8 +74,14 @@ void ClientArea::paintEvent(QPaintEvent* event)
         view->OnPaint(ToUIRect(event->rect()));
         painting = false;
     }
+    // Only what Qt asked for is copied, a rectangle at a time.
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), image);
+    const qreal ratio = image.devicePixelRatio();
+    for (const QRect& r : event->region()) {
+        const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
+        painter.drawImage(QRectF(r), image, source);
+    }
+    WarmUpFontsWhenIdle();
 }
 
 void ClientArea::resizeEvent(QResizeEvent*)

@@ -19,7 +19,7 @@ public:
     QImage& Backing();
     // A drawing surface has drawn on dirty: show it, unless a paint event
     // is running, which shows the whole image when it ends.
-    void Drawn(const QRect& dirty);
+    void Drawn(const QRegion& dirty);
     // Brings the view's shape up to date and reports it as a move or resize.
     void ReportShape();
     void Detach() { view = nullptr; }

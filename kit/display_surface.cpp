@@ -1,10 +1,9 @@
 #include "display_surface.h"
 
+#include "font_cache.h"
 #include "qt_convert.h"
 
-#include <QFontMetrics>
 #include <QPen>
-#include <QString>
 
 namespace {
 
@@ -13,7 +12,7 @@ constexpr int HOLLOW_PATTERN = 1;
 
 } // namespace
 
-UI_DisplaySurface::UI_DisplaySurface(QImage& image) : image(image), painter(&image)
+UI_DisplaySurface::UI_DisplaySurface(QImage& image) : painter(&image)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -24,7 +23,7 @@ UI_DisplaySurface::~UI_DisplaySurface()
     Finish();
 }
 
-QRect UI_DisplaySurface::Finish()
+QRegion UI_DisplaySurface::Finish()
 {
     if (painter.isActive()) {
         painter.end();
@@ -35,8 +34,9 @@ QRect UI_DisplaySurface::Finish()
 void UI_DisplaySurface::Touch(const QRect& r)
 {
     // One pixel more on each side covers the outline's right and bottom
-    // pixels.
-    dirty |= r.normalized().adjusted(-1, -1, 1, 1);
+    // pixels. A region, not a bounding rectangle: a click touches a circle
+    // and the far-off status line, and only those are shown again.
+    dirty += r.normalized().adjusted(-1, -1, 1, 1);
 }
 
 QPen UI_DisplaySurface::OutlinePen()
@@ -63,29 +63,27 @@ void UI_DisplaySurface::ColorRect(const UI_Rectangle& r, const UI_Color& c)
 
 void UI_DisplaySurface::WriteString(const char* text, const UI_Rectangle& r, int alignment)
 {
-    const UI_FontDesc& desc = Font().Description();
-    if (text == nullptr || desc.PointSize() <= 0) {
+    if (text == nullptr || Font().Description().PointSize() <= 0) {
         return;
     }
-    const QFont font = ToQFont(desc);
-    const QFontMetrics metrics(font, &image);
-    const QString line = QString::fromUtf8(text);
-    const int width = metrics.horizontalAdvance(line);
+    PreparedFont& font = ApplicationFonts().For(Font().Description());
+    const LaidOutText& line = font.Layout(text);
     int x = r.Left();
     if (alignment == UI_AlignRight) {
-        x = r.Left() + r.Width() - width;
+        x = r.Left() + r.Width() - line.width;
     } else if (alignment == UI_AlignCenter) {
-        x = r.Left() + (r.Width() - width) / 2;
+        x = r.Left() + (r.Width() - line.width) / 2;
     }
     // Cut at the left and right edges only: the line may reach below r.
-    const QRect clip(r.Left(), r.Top() - metrics.height(), r.Width(),
-                     r.Height() + 3 * metrics.height());
-    painter.save();
+    const int height = font.Metrics().height();
+    const QRect clip(r.Left(), r.Top() - height, r.Width(), r.Height() + 3 * height);
     painter.setClipRect(clip);
-    painter.setFont(font);
     painter.setPen(ToQColor(Pen().Color()));
-    painter.drawText(QPoint(x, r.Top() + metrics.ascent()), line);
-    painter.restore();
+    const QPointF baseline(x, r.Top() + font.Metrics().ascent());
+    for (const QGlyphRun& run : line.runs) {
+        painter.drawGlyphRun(baseline, run);
+    }
+    painter.setClipping(false);
     Touch(clip);
 }
 

@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 
 // A drawing surface that paints into a view's backing image. Lines and
 // ellipses are drawn without antialiasing, so pixels take the exact colours.
+// Texts are drawn in the application's prepared fonts.
 class UI_DisplaySurface : public UI_DrawingSurface {
 public:
     explicit UI_DisplaySurface(QImage& image);
@@ -22,14 +24,13 @@ public:
     void OutlineEllipse(const UI_Rectangle& r) override;
     const char* ClassName() const override { return "UI_DisplaySurface"; }
 
-    // Ends the painting; answers the part of the image that was drawn on.
-    QRect Finish();
+    // Ends the painting; answers the parts of the image that were drawn on.
+    QRegion Finish();
 
 private:
     QPen OutlinePen();
     void Touch(const QRect& r);
 
-    QImage& image;
     QPainter painter;
-    QRect dirty;
+    QRegion dirty;
 };

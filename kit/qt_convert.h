@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QRect>
 
+#include <vector>
+
 inline QColor ToQColor(const UI_Color& c)
 {
     return QColor(c.Red(), c.Green(), c.Blue());
@@ -31,3 +33,5 @@ QFont ToQFont(const UI_FontDesc& desc);
 
 // Maps the typeface names that views ask for onto installed families.
 void InstallFontSubstitutes();
+// The typeface names that InstallFontSubstitutes maps.
+std::vector<const char*> SubstitutedTypefaces();

@@ -40,3 +40,12 @@ void InstallFontSubstitutes()
         QFont::insertSubstitution(QString::fromUtf8(s.typeface), QString::fromUtf8(s.family));
     }
 }
+
+std::vector<const char*> SubstitutedTypefaces()
+{
+    std::vector<const char*> typefaces;
+    for (const Substitute& s : SUBSTITUTES) {
+        typefaces.push_back(s.typeface);
+    }
+    return typefaces;
+}

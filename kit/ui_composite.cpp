@@ -49,7 +49,7 @@ void UI_CompositeVObject::ReleaseDrawingSurface()
     if (!surface) {
         return;
     }
-    const QRect dirty = surface->Finish();
+    const QRegion dirty = surface->Finish();
     surface.reset();
     window->Client()->Drawn(dirty);
 }

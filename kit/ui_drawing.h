@@ -41,6 +41,10 @@ public:
     const CL_String& TypeFace() const { return typeface; }
     int PointSize() const { return pointSize; }
     int Style() const { return style; }
+    bool operator==(const UI_FontDesc& o) const
+    {
+        return pointSize == o.pointSize && style == o.style && typeface == o.typeface;
+    }
 
 private:
     CL_String typeface{"System Proportional"};

@@ -1,8 +1,10 @@
 #include "qt_convert.h"
 #include "test_view.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -173,4 +175,65 @@ TEST_F(KitSurface, EllipsesAreExactColoursAndHollowBrushFillsNothing)
                 << x << "," << y; // no blended colours
         }
     }
+}
+
+// The surface lays a text out once and keeps it; what it draws is what Qt's
+// own drawText draws, at the size and place that its measure gives.
+TEST_F(KitSurface, TextIsDrawnAsQtDrawsIt)
+{
+    struct TextCase {
+        const char* typeface;
+        int points;
+        const char* text;
+        int alignment;
+    };
+    const TextCase cases[] = {
+        {"Helv", 4, "7", UI_AlignCenter},
+        {"Helv", 16, "S", UI_AlignCenter},
+        {"Helv", 64, "8", UI_AlignCenter},
+        {"Tms Rmn", 18, "Satellites left to find: 4", UI_AlignLeft},
+        {"Tms Rmn", 24, "Misses: 549", UI_AlignRight},
+        {"Tms Rmn", 24, "Misses: 549", UI_AlignRight}, // again, from what was kept
+        {"System Proportional", 10, "X-Size (1-25):", UI_AlignLeft},
+    };
+    const UI_Rectangle r(20, 30, 360, 120);
+    for (const TextCase& c : cases) {
+        Clear();
+        UI_DrawingSurface& s = view->DrawingSurface();
+        s.Pen().Color(UI_Color(UI_White));
+        s.Font() = UI_FontDesc(c.typeface, c.points, 0);
+        s.WriteString(c.text, r, c.alignment);
+        view->ReleaseDrawingSurface();
+
+        QImage expected(view->Backing().size(), view->Backing().format());
+        expected.fill(BLUE_RGB);
+        QPainter painter(&expected);
+        const QFont font = ToQFont(UI_FontDesc(c.typeface, c.points, 0));
+        const QFontMetrics metrics(font);
+        const QString text = QString::fromUtf8(c.text);
+        const int width = metrics.horizontalAdvance(text);
+        const int x = c.alignment == UI_AlignLeft    ? r.Left()
+                      : c.alignment == UI_AlignRight ? r.Left() + r.Width() - width
+                                                     : r.Left() + (r.Width() - width) / 2;
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QPoint(x, r.Top() + metrics.ascent()), text);
+        painter.end();
+        EXPECT_EQ(view->Backing(), expected) << c.typeface << " " << c.points << " " << c.text;
+    }
+}
+
+TEST_F(KitSurface, TextStillDrawsAfterTheFontDatabaseChanges)
+{
+    const UI_Rectangle r(20, 30, 360, 120);
+    const Ink before = Write("Misses: 12", r, UI_AlignLeft);
+    const QImage picture = view->Backing().copy();
+    // Qt lets go of its loaded fonts; the kit's kept ones must follow.
+    const int id =
+        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    QFontDatabase::removeApplicationFont(id);
+    const Ink after = Write("Misses: 12", r, UI_AlignLeft);
+    ASSERT_TRUE(after.Any());
+    EXPECT_EQ(view->Backing(), picture);
+    EXPECT_EQ(after.right, before.right);
 }

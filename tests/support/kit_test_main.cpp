@@ -1,30 +1,14 @@
 // main of the tests that drive real Qt widgets: the offscreen platform, one
 // application object for the whole program, then GoogleTest.
+#include "offscreen_session.h"
 #include "ui_application.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
-
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::string runtimeDir =
-        (std::filesystem::temp_directory_path() / ("korvane-test-" + std::to_string(getpid())))
-            .string();
-    std::filesystem::create_directories(runtimeDir);
-    std::filesystem::permissions(runtimeDir, std::filesystem::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
-
+    const OffscreenSession session("korvane-test");
     testing::InitGoogleTest(&argc, argv);
-    int result;
-    {
-        UI_Application app(argc, argv);
-        result = RUN_ALL_TESTS();
-    }
-    std::filesystem::remove_all(runtimeDir);
-    return result;
+    UI_Application app(argc, argv);
+    return RUN_ALL_TESTS();
 }
