@@ -189,7 +189,8 @@ void ForgetLoadedFonts()
     QFontDatabase::removeApplicationFont(id);
 }
 
-void BM_FirstClickAfterANewWindow(benchmark::State& state)
+// The first press on a new window, as a new session would make it.
+void FirstPress(benchmark::State& state, Qt::MouseButton button)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -197,11 +198,22 @@ void BM_FirstClickAfterANewWindow(benchmark::State& state)
         auto shown = std::make_unique<ShownWindow>();
         const QPoint at = shown->EmptyVertex();
         state.ResumeTiming();
-        shown->Click(Qt::LeftButton, at);
+        shown->Click(button, at);
         state.PauseTiming();
         shown.reset();
         state.ResumeTiming();
     }
+}
+
+void BM_FirstClickAfterANewWindow(benchmark::State& state)
+{
+    FirstPress(state, Qt::LeftButton);
+}
+
+// A mark draws no text: what Qt's own first press on a new window costs.
+void BM_FirstMarkAfterANewWindow(benchmark::State& state)
+{
+    FirstPress(state, Qt::RightButton);
 }
 
 } // namespace
@@ -212,6 +224,7 @@ BENCHMARK(BM_LeftClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RightClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResizeAndRepaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstClickAfterANewWindow)->Unit(benchmark::kMicrosecond)->Iterations(20);
+BENCHMARK(BM_FirstMarkAfterANewWindow)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
