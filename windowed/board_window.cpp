@@ -39,6 +39,16 @@ bool BoardWindow::About()
     return true;
 }
 
+bool BoardWindow::ChangeSettings()
+{
+    if (settings->Edit(this, true)) {
+        game.Init(settings->X(), settings->Y(), settings->Count());
+        Layout();
+        PaintBoard();
+    }
+    return true;
+}
+
 bool BoardWindow::OnResize(const UI_Rectangle& shape)
 {
     UI_CompositeVObject::OnResize(shape);
