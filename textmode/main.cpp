@@ -1,3 +1,4 @@
+// korvtext's main loop: the board, then a command, game after game until q or the end of input.
 #include "command_reader.h"
 #include "game_state.h"
 #include "line_input.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The board's own colours; white and black are the kit's.
+
 #include "ui_color.h"
 
 // The board's dark violet: the background and the disc of a plain vertex.

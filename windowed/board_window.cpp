@@ -1,3 +1,4 @@
+// The main window's life, layout, mouse play and the commands it carries out.
 #include "board_window.h"
 
 #include "game_settings.h"

@@ -1,3 +1,4 @@
+// How the main window paints: the lattice, each vertex and the status line.
 #include "board_colors.h"
 #include "board_window.h"
 

@@ -1,3 +1,4 @@
+// The settings record and its edit cycle: a fresh dialog after each Default.
 #include "game_settings.h"
 
 #include "settings_dialog.h"
