@@ -1,3 +1,4 @@
+// The windowed edition's rules: a new game's placement and counts, checks and marks.
 #include "board.h"
 
 #include <algorithm>
@@ -17,7 +18,8 @@ constexpr Step RAYS[8] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1
 
 void Board::Init(std::int16_t x, std::int16_t y, std::int16_t count)
 {
-    // Raising values below 1 keeps a free position for every draw below.
+    // Sides of at least 1 and a count of at most half the positions plus one
+    // leave a free position for every draw below.
     xSize = std::clamp<std::int16_t>(x, 1, MAX_SIDE);
     ySize = std::clamp<std::int16_t>(y, 1, MAX_SIDE);
     satelliteCount = std::min<std::int16_t>(count, MAX_SATELLITES);

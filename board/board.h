@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
-
 // The game model of the windowed edition: one game of hidden satellites on a
 // grid of up to MAX_SIDE x MAX_SIDE positions. Knows nothing of windows.
+
+#include <cstdint>
 
 constexpr std::int16_t MAX_SIDE = 26;
 constexpr std::int16_t MAX_SATELLITES = 127;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Letter and digit tests and case changes for reading commands.
+
 // Only ASCII letters and digits count, whatever the locale: bytes from 0x80
 // up are neither.
 inline bool is_letter(char c)

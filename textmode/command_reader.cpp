@@ -1,3 +1,4 @@
+// Command lines read and checked; korvtext's error messages and its pause for Return.
 #include "command_reader.h"
 
 #include "ascii.h"

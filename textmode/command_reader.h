@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading korvtext's commands, its error messages and the pause for Return.
+
 #include <cstdint>
 
 struct Command {

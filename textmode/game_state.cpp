@@ -1,3 +1,4 @@
+// The text-mode game's state and its start: satellites at random, then the direction counts.
 #include "game_state.h"
 
 #include <algorithm>

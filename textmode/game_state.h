@@ -1,5 +1,7 @@
 #pragma once
 
+// The text-mode game: its board, counters and satellites, and a new game's start.
+
 #include <cstdint>
 
 constexpr std::int32_t MAX_SIDE = 26;

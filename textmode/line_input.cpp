@@ -1,3 +1,4 @@
+// Line reads into a small buffer, and what becomes of the rest of a cut line.
 #include "line_input.h"
 
 #include "output.h"

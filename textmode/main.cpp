@@ -1,3 +1,4 @@
+// korvtext's main loop: the board, then a command, game after game until q or the end of input.
 #include "command_reader.h"
 #include "game_state.h"
 #include "line_input.h"
@@ -32,8 +33,6 @@ std::int32_t leading_number(const char* text)
     return negative ? -value : value;
 }
 
-} // namespace
-
 // Asks for the number of satellites of a new board until the answer is
 // between 1 and its number of squares.
 std::int32_t ask_satellite_count(std::int32_t width, std::int32_t height)
@@ -52,9 +51,9 @@ std::int32_t ask_satellite_count(std::int32_t width, std::int32_t height)
     }
 }
 
-namespace {
-
-void carry_out(const Command& command)
+// Carries out one command; false when it is h, a refused line, or a mark or
+// check that the square does not allow, which the help pages answer.
+bool carry_out(const Command& command)
 {
     switch (command.cmd) {
     case 'q':
@@ -62,37 +61,35 @@ void carry_out(const Command& command)
         std::exit(0);
     case 'n':
         init_board(board_width, board_height, satellite_count);
-        return;
+        return true;
     case 's':
         init_board(command.x, command.y, ask_satellite_count(command.x, command.y));
-        return;
+        return true;
     case 'm':
-        if (!board[command.x][command.y].checked) {
-            board[command.x][command.y].marked = 1;
-            return;
+        if (board[command.x][command.y].checked) {
+            return false;
         }
-        break;
+        board[command.x][command.y].marked = 1;
+        return true;
     case 'c': {
         Square& square = board[command.x][command.y];
-        if (!square.marked && !square.checked) {
-            square.checked = 1;
-            if (square.satellite) {
-                ++found;
-            } else {
-                ++misses;
-            }
-            return;
+        if (square.marked || square.checked) {
+            return false;
         }
-        break;
+        square.checked = 1;
+        if (square.satellite) {
+            ++found;
+        } else {
+            ++misses;
+        }
+        return true;
     }
     case 'u':
         board[command.x][command.y].marked = 0;
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    // h, a refused line, or a mark or check the square does not allow.
-    show_help();
 }
 
 } // namespace
@@ -106,7 +103,9 @@ int main()
     for (;;) {
         while (found < satellite_count) {
             print_board();
-            carry_out(read_command(command_prompt));
+            if (!carry_out(read_command(command_prompt))) {
+                show_help();
+            }
         }
         print_board();
         print_end_message();

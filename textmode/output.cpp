@@ -1,3 +1,4 @@
+// korvtext's output: buffered standard output, the board, the help pages and the end box.
 #include "output.h"
 
 #include "command_reader.h"

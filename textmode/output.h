@@ -1,5 +1,7 @@
 #pragma once
 
+// What korvtext writes: the board, the help pages and the end-of-game box.
+
 // Makes standard output fully buffered and picks how the satellite is
 // written; call before anything is printed.
 void init_output();

@@ -1,3 +1,4 @@
+// korvane's start: the main window with its menu bar, run until the window is destroyed.
 #include "board_window.h"
 #include "menu_commands.h"
 #include "ui_application.h"

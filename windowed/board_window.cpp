@@ -1,3 +1,4 @@
+// The main window's life, layout, mouse play and the commands it carries out.
 #include "board_window.h"
 
 #include "game_settings.h"
@@ -36,6 +37,16 @@ bool BoardWindow::Restart()
 bool BoardWindow::About()
 {
     UI_MessageBox("            Korvane\n", "About Korvane", this, UI_ButtonsOk, UI_IconInformation);
+    return true;
+}
+
+bool BoardWindow::ChangeSettings()
+{
+    if (settings->Edit(this, true)) {
+        game.Init(settings->X(), settings->Y(), settings->Count());
+        Layout();
+        PaintBoard();
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The windowed edition's main window.
+
 #include "board.h"
 #include "cl_sequence.h"
 #include "ui_composite.h"
@@ -24,7 +26,8 @@ public:
     // A new game from the current settings, laid out and painted.
     bool Restart();
     bool About();
-    // Runs the settings dialog; after OK a new game at the chosen size.
+    // Runs the settings dialog; after OK, or a close from its frame, a new game
+    // at the chosen size.
     bool ChangeSettings();
 
 private:

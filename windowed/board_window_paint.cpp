@@ -1,3 +1,4 @@
+// How the main window paints: the lattice, each vertex and the status line.
 #include "board_colors.h"
 #include "board_window.h"
 
@@ -60,9 +61,9 @@ void BoardWindow::PaintVertex(std::int16_t x, std::int16_t y, UI_DrawingSurface&
     if (game.IsMarked(x, y) || game.IsChecked(x, y)) {
         s.Brush().Color(UI_Color(UI_Black));
         if (game.IsChecked(x, y)) {
-            s.Pen().Color(UI_Color(1, 1, 0));
+            s.Pen().Color(MISS_COLOR);
             if (game.HasSatellite(x, y)) {
-                s.Pen().Color(UI_Color(0, 1, 1));
+                s.Pen().Color(SATELLITE_COLOR);
             }
         }
     } else {
@@ -83,7 +84,7 @@ void BoardWindow::PaintVertex(std::int16_t x, std::int16_t y, UI_DrawingSurface&
 void BoardWindow::PaintStatus(UI_DrawingSurface& s)
 {
     s.ColorRect(statusRect, BACKGROUND_COLOR);
-    s.Pen().Color(UI_Color(0.7, 0.7, 0.9));
+    s.Pen().Color(STATUS_TEXT_COLOR);
     s.Font() = UI_FontDesc("Tms Rmn", statusFontSize, 0);
     const CL_String left =
         CL_String("Satellites left to find: ") + CL_String(game.SatellitesLeft(), 1, ' ');

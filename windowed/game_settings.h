@@ -1,5 +1,7 @@
 #pragma once
 
+// The size of the next game, as the settings dialog edits it.
+
 #include <cstdint>
 
 class UI_VisualObject;

@@ -1,3 +1,4 @@
+// The menu bar's items and what each of its commands does.
 #include "menu_commands.h"
 
 #include "board_window.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The main window's menu bar and the handlers of its commands.
+
 #include "ui_menu.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The settings dialog: its controls, and scroll bars that write the record as they move.
 #include "settings_dialog.h"
 
 #include "game_settings.h"

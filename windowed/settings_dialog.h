@@ -1,5 +1,7 @@
 #pragma once
 
+// The dialog in which the player chooses the next game's size.
+
 #include "ui_dialog.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// For the board tests: games whose satellites lie where a test puts them.
+
 #include "board.h"
 #include "scripted_random.h"
 

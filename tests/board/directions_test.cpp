@@ -1,3 +1,4 @@
+// The board's direction counts around satellites placed by hand.
 #include "board_helpers.h"
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// How the board draws a new game's satellites and limits its size and count.
 #include "board_helpers.h"
 
 #include <cstdlib>

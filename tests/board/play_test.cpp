@@ -1,3 +1,4 @@
+// Checks and marks on the board, their refusals, and the counters they move.
 #include "board_helpers.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// Random games keep the board's invariants; a seed gives one layout.
 #include "board_helpers.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The text-mode game's start: placement, direction counts and limits.
 #include "game_state.h"
 #include "scripted_random.h"
 

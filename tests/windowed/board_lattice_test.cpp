@@ -1,3 +1,4 @@
+// The lattice lines: each row, column and diagonal drawn once, in order.
 #include "board_window_peer.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The main window's layout and first game, and the settings record's getters.
 #include "board_window_peer.h"
 #include "scripted_random.h"
 

@@ -1,3 +1,4 @@
+// The shown window's pictures: vertex colours, the status line and repaints.
 #include "shown_board.h"
 
 #include <QMainWindow>

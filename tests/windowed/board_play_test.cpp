@@ -1,3 +1,4 @@
+// Mouse play on the shown main window, a won game, Restart and About.
 #include "modal_answer.h"
 #include "shown_board.h"
 

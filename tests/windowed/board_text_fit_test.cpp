@@ -1,5 +1,6 @@
 // The texts of the default window stay readable: the status line's two texts
 // keep apart and a checked vertex's text stays inside its disc.
+#include "board_colors.h"
 #include "menu_commands.h"
 #include "shown_board.h"
 
@@ -82,8 +83,8 @@ protected:
     QImage OneStatusText(const std::string& text, int alignment)
     {
         UI_DrawingSurface& s = window->DrawingSurface();
-        s.ColorRect(peer->StatusRect(), UI_Color(0.25, 0, 0.5));
-        s.Pen().Color(UI_Color(0.7, 0.7, 0.9));
+        s.ColorRect(peer->StatusRect(), BACKGROUND_COLOR);
+        s.Pen().Color(STATUS_TEXT_COLOR);
         s.Font() = UI_FontDesc("Tms Rmn", peer->StatusFontSize(), 0);
         s.WriteString(text.c_str(), peer->StatusRect(), alignment);
         window->ReleaseDrawingSurface();

@@ -1,3 +1,4 @@
+// The menu bar's items and each of its commands, chosen as a player does.
 #include "menu_commands.h"
 #include "modal_answer.h"
 #include "program_record.h"

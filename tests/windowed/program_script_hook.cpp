@@ -1,4 +1,4 @@
-// Preloaded into build/korvane by the program tests: plays a short script
+// Preloaded into the built korvane by the program tests: plays a short script
 // of player input from a timer once the window is up, and writes what it saw
 // to the file named by KORVANE_SCRIPT_REPORT. The program itself is as built.
 //

@@ -1,5 +1,7 @@
 #pragma once
 
+// The settings dialog's Qt controls, for tests that work it as a player does.
+
 #include "real_input.h"
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// ChangeSettings from its first dialog to the game it leaves behind.
 #include "game_settings.h"
 #include "settings_controls.h"
 #include "shown_board.h"

@@ -1,3 +1,4 @@
+// The settings dialog on its own: its controls, the satellite bound and drags.
 #include "game_settings.h"
 #include "settings_controls.h"
 #include "settings_dialog.h"
