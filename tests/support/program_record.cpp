@@ -80,7 +80,12 @@ int ZombieChildren()
             continue; // not a process
         }
         std::ifstream in(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string stat;
+        try {
+            stat.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            continue; // ended between the listing and the read: reaped, so no zombie
+        }
         // pid (comm) state ppid ...; comm may hold blanks and parentheses.
         const auto close = stat.rfind(')');
         if (close == std::string::npos) {
