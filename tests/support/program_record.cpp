@@ -1,3 +1,4 @@
+// Puts the argument recorder on PATH under a chosen name and reads back what it wrote.
 #include "program_record.h"
 
 #include <QTest>
