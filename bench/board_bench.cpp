@@ -1,3 +1,4 @@
+// What starting a game costs: Board::Init on small and large boards.
 #include "board.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Korvane needs on Debian 12.
-# Quick and silent when everything is already there.
+# Quick and silent when everything is already there; otherwise it says
+# what it installs, package by package.
 set -euo pipefail
 
 packages=(
@@ -23,11 +24,19 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
-sudo_cmd=()
+echo "Installing with apt-get: ${missing[*]}"
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  sudo_cmd=(sudo)
+  as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Through env, since sudo would drop an exported variable.
+as_root+=(env DEBIAN_FRONTEND=noninteractive)
+echo "Updating the package lists"
+"${as_root[@]}" apt-get update -qq
+# One line a package as it is fetched and as it is set up, instead of apt-get's
+# and dpkg's whole log; errors still reach standard error.
+"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" |
+  sed -u -n -e '/^Need to get /p' \
+    -e 's/^Get:[0-9]* [^ ]* [^ ]* [^ ]* \([^ ]*\) .*/  fetching \1/p' \
+    -e 's/^Setting up \([^ ]*\) .*/  setting up \1/p'
+echo "Installed"

@@ -1,3 +1,4 @@
+// Polls for the active modal widget and answers it; a watchdog closes what is left open.
 #include "modal_answer.h"
 
 #include <QAbstractButton>

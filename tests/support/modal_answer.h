@@ -1,3 +1,4 @@
+// Answers a modal window from a timer while the code under test waits in its modal loop.
 #pragma once
 
 #include <QPointer>

@@ -1,3 +1,4 @@
+// Sets QT_QPA_PLATFORM and XDG_RUNTIME_DIR for the test program, and cleans up after it.
 #include "offscreen_session.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The offscreen Qt platform and a private runtime folder, for tests without a display.
 #pragma once
 
 #include <string>

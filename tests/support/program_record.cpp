@@ -1,3 +1,4 @@
+// Puts the argument recorder on PATH under a chosen name and reads back what it wrote.
 #include "program_record.h"
 
 #include <QTest>
@@ -80,7 +81,12 @@ int ZombieChildren()
             continue; // not a process
         }
         std::ifstream in(entry.path() / "stat");
-        std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string stat;
+        try {
+            stat.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            continue; // ended between the listing and the read: reaped, so no zombie
+        }
         // pid (comm) state ppid ...; comm may hold blanks and parentheses.
         const auto close = stat.rfind(')');
         if (close == std::string::npos) {

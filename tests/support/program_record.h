@@ -1,3 +1,4 @@
+// Records the programs the code under test starts, and counts its unreaped children.
 #pragma once
 
 #include <filesystem>

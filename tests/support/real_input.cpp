@@ -1,3 +1,4 @@
+// Sends input through the QWindow under the widget, so Qt hit-tests it as a real event.
 #include "real_input.h"
 
 #include "modal_answer.h"

@@ -1,3 +1,4 @@
+// Mouse input, menu choices and modal answers given as a player gives them.
 #pragma once
 
 #include <QPoint>

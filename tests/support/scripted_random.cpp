@@ -1,3 +1,4 @@
+// Linked into a test program, this random() replaces the runtime's own.
 #include "scripted_random.h"
 
 #include <dlfcn.h>

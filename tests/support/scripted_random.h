@@ -1,3 +1,4 @@
+// Lets a test decide the numbers random() returns, and so where satellites go.
 #pragma once
 
 #include <cstddef>
