@@ -6,8 +6,6 @@
 #include <QWidget>
 
 class UI_CompositeVObject;
-class UI_VisualObject;
-class UI_Rectangle;
 
 // The client area of a composite: turns Qt's events into the view's events
 // and shows the backing image into which the view draws.
@@ -60,22 +58,4 @@ private:
     UI_CompositeVObject* view;
     int minWidth = 0;
     int minHeight = 0;
-};
-
-// The Qt side of one composite: a frame with its client area, or a client
-// area alone inside the parent's widget.
-class CompositeWindow {
-public:
-    CompositeWindow(UI_CompositeVObject* view, UI_VisualObject* parent, const UI_Rectangle& shape);
-    ~CompositeWindow();
-    CompositeWindow(const CompositeWindow&) = delete;
-    CompositeWindow& operator=(const CompositeWindow&) = delete;
-
-    FrameWindow* Frame() const { return frame; }
-    ClientArea* Client() const { return client; }
-    void Detach();
-
-private:
-    FrameWindow* frame = nullptr;
-    ClientArea* client = nullptr;
 };

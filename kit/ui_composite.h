@@ -4,8 +4,9 @@
 
 #include <memory>
 
+class ClientArea;
+class FrameWindow;
 class QMainWindow;
-class CompositeWindow;
 class UI_DisplaySurface;
 struct UI_ViewDescriptor;
 
@@ -40,6 +41,7 @@ protected:
 private:
     int minTrackWidth = 0;
     int minTrackHeight = 0;
-    std::unique_ptr<CompositeWindow> window;
+    FrameWindow* frame = nullptr; // none when embedded in the parent
+    ClientArea* client = nullptr;
     std::unique_ptr<UI_DisplaySurface> surface;
 };

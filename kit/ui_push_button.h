@@ -9,7 +9,6 @@ class UI_PushButton : public UI_VisualObject {
 public:
     UI_PushButton(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id,
                   bool tabStop);
-    ~UI_PushButton() override;
 
     QWidget* Widget() const override;
 

@@ -14,7 +14,6 @@ class UI_HScrollBar : public UI_VisualObject {
 public:
     UI_HScrollBar(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id,
                   int style = 0);
-    ~UI_HScrollBar() override;
 
     void Range(const CL_Interval& range); // starts as (0, 100)
     CL_Interval Range() const;
@@ -25,6 +24,6 @@ public:
     QWidget* Widget() const override;
 
 private:
-    ScrollBarWidget* bar;
     CL_ClientSet listeners;
+    ScrollBarWidget* bar;
 };
