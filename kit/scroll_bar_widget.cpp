@@ -1,39 +1,38 @@
 #include "scroll_bar_widget.h"
 
-#include <QEvent>
+#include <QMouseEvent>
 
 ScrollBarWidget::ScrollBarWidget(QWidget* parent, std::function<void()> scrolled)
     : QScrollBar(Qt::Horizontal, parent), scrolled(std::move(scrolled))
 {
-    connect(this, &QAbstractSlider::actionTriggered, this, [this] { actionPending = true; });
-}
-
-bool ScrollBarWidget::event(QEvent* e)
-{
-    const bool dragging = isSliderDown();
-    const int before = value();
-    const unsigned reportsBefore = reports;
-    const bool handled = QScrollBar::event(e);
-    // Steps come from presses, the repeat timer, keys, the wheel and drags:
-    // by now Qt has set the value of every action of this event (a repaint
-    // within the event may have reported it already). A few of Qt's moves,
-    // such as the context menu's "Scroll here", set the value without an
-    // action; the program's own settings never happen inside this call.
-    if (actionPending || (value() != before && reports == reportsBefore)) {
-        actionPending = false;
-        Report();
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        if (dragging) {
-            Report(); // the slider's final place
+    // Qt announces an action before it sets the value: one that moves the
+    // bar is heard through valueChanged, one that cannot (at an end of the
+    // range) is heard here.
+    connect(this, &QAbstractSlider::actionTriggered, this, [this] {
+        if (sliderPosition() == value()) {
+            this->scrolled();
         }
-        Report(); // the end of the scroll action
-    }
-    return handled;
+    });
+    connect(this, &QAbstractSlider::valueChanged, this, [this] { this->scrolled(); });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { this->scrolled(); });
 }
 
-void ScrollBarWidget::Report()
+void ScrollBarWidget::mousePressEvent(QMouseEvent* event)
 {
-    ++reports;
-    scrolled();
+    QScrollBar::mousePressEvent(event);
+    // Qt took the press: the slider is down, or an arrow or a page area
+    // repeats its step.
+    if (isSliderDown() || repeatAction() != SliderNoAction) {
+        scrolling = true;
+    }
+}
+
+void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    // As for Qt, the press lasts while another button is still down.
+    if (scrolling && (event->buttons() & ~event->button()) == Qt::NoButton) {
+        scrolling = false;
+        scrolled();
+    }
 }
