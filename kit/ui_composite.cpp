@@ -67,6 +67,11 @@ void UI_CompositeVObject::ReleaseDrawingSurface()
     client->Drawn(dirty);
 }
 
+const QImage& UI_CompositeVObject::Picture() const
+{
+    return client->Backing();
+}
+
 bool UI_CompositeVObject::OnResize(const UI_Rectangle& shape)
 {
     return UI_VisualObject::OnResize(shape);

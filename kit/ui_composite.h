@@ -6,6 +6,7 @@
 
 class ClientArea;
 class FrameWindow;
+class QImage;
 class QMainWindow;
 class UI_DisplaySurface;
 struct UI_ViewDescriptor;
@@ -28,6 +29,10 @@ public:
     // The next request makes a fresh surface.
     UI_DrawingSurface& DrawingSurface();
     void ReleaseDrawingSurface();
+    // What the view has drawn, pixel for pixel: the image behind its client
+    // area, brought to the client area's size. For tests and tools, which
+    // include <QImage> themselves; the program's views never need it.
+    const QImage& Picture() const;
 
     bool OnResize(const UI_Rectangle& shape) override;
 

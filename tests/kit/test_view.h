@@ -1,6 +1,5 @@
 #pragma once
 
-#include "composite_window.h"
 #include "ui_application.h"
 #include "ui_composite.h"
 
@@ -54,7 +53,7 @@ public:
         return true;
     }
 
-    QImage& Backing() { return static_cast<ClientArea*>(Widget())->Backing(); }
+    const QImage& Backing() { return Picture(); }
     QWindow* Handle() { return Frame()->windowHandle(); }
 
     std::vector<ButtonPress> presses;
