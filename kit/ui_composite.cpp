@@ -1,3 +1,4 @@
+// A composite over its frame and client area widgets.
 #include "ui_composite.h"
 
 #include "composite_window.h"

@@ -1,3 +1,4 @@
+// A dialog over a QDialog: the table's buttons, the closers and the modal run.
 #include "ui_dialog.h"
 
 #include "qt_convert.h"

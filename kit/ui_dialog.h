@@ -1,4 +1,5 @@
 #pragma once
+// UI_Dialog, a modal dialog built from a table of push buttons and one of closers.
 
 #include "ui_visual_object.h"
 

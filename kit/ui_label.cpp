@@ -1,3 +1,4 @@
+// A label over a QLabel.
 #include "ui_label.h"
 
 #include "control_widget.h"

@@ -1,4 +1,5 @@
 #pragma once
+// UI_Label, a line of static text.
 
 #include "ui_visual_object.h"
 

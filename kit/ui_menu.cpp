@@ -1,3 +1,4 @@
+// Menus over QMenuBar, QMenu and QAction.
 #include "ui_menu.h"
 
 #include "ui_composite.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Menu bars and their items, built from a table.
 
 #include "ui_visual_object.h"
 

@@ -1,3 +1,4 @@
+// A push button over a QPushButton.
 #include "ui_push_button.h"
 
 #include "control_widget.h"

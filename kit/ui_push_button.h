@@ -1,4 +1,5 @@
 #pragma once
+// UI_PushButton, a button whose press raises a command event.
 
 #include "ui_visual_object.h"
 

@@ -1,3 +1,4 @@
+// A horizontal scroll bar: Qt's positions as the kit's intervals.
 #include "ui_scrollbar.h"
 
 #include "control_widget.h"

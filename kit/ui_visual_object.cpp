@@ -1,3 +1,4 @@
+// A view's tree, title, bindings and Qt object.
 #include "ui_visual_object.h"
 
 #include "pending_destroy.h"

@@ -1,4 +1,5 @@
 #pragma once
+// UI_VisualObject, the base of every view: tree, title, font, bindings, events.
 
 #include "cl_binding.h"
 #include "cl_object.h"
@@ -36,7 +37,10 @@ public:
 
     void Title(const CL_String& title);
     const CL_String& Title() const { return title; }
-    // Texts of views made later with this view as parent use it too.
+    // The view's font, at first its parent's description. Only a dialog
+    // shows it: a description assigned to a dialog's font is set on its
+    // window, and its labels show their texts in it (its push buttons keep
+    // the font they were made with). Other views keep it and show nothing.
     UI_Font& Font() { return font; }
 
     // Keeps a Clone of the binding, run when the view raises that event type.

@@ -1,3 +1,4 @@
+// Frame and client area: Qt's events as the view's, the backing image shown.
 #include "composite_window.h"
 
 #include "font_cache.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Qt widgets behind a composite: its frame and its client area.
 
 #include <QImage>
 #include <QMainWindow>
@@ -16,7 +17,7 @@ public:
     // The image of the client area, sized to the view's shape.
     QImage& Backing();
     // A drawing surface has drawn on dirty: show it, unless a paint event
-    // is running, which shows the whole image when it ends.
+    // is running, which shows what Qt asked it to when it ends.
     void Drawn(const QRegion& dirty);
     // Brings the view's shape up to date and reports it as a move or resize.
     void ReportShape();

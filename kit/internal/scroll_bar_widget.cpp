@@ -1,3 +1,4 @@
+// The scroll bar's reports, from QScrollBar's signals and its presses.
 #include "scroll_bar_widget.h"
 
 #include <QMouseEvent>

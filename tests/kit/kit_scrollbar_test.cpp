@@ -1,3 +1,4 @@
+// Tests of the scroll bar: what its listeners hear, and when.
 #include "real_input.h"
 #include "test_view.h"
 #include "ui_scrollbar.h"

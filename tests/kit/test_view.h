@@ -1,4 +1,5 @@
 #pragma once
+// The kit tests' top-level view, and its showing as the root.
 
 #include "ui_application.h"
 #include "ui_composite.h"
