@@ -1,3 +1,5 @@
+# The kit's controls on the offscreen platform: menus, dialog, label, scroll bar,
+# destruction, and starting another program.
 add_executable(kit_controls_tests
   ${CMAKE_CURRENT_LIST_DIR}/kit_menu_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kit_dialog_test.cpp

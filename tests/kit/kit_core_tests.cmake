@@ -1,3 +1,5 @@
+# The kit's values, drawing surface, views and message box on the offscreen
+# platform.
 add_executable(kit_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/kit_values_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kit_surface_test.cpp
