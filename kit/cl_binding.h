@@ -1,4 +1,5 @@
 #pragma once
+// Bindings of a receiver to one of its member functions, and sets of listeners.
 
 #include "cl_object.h"
 #include "cl_string.h"

@@ -1,3 +1,4 @@
+// An interval's text form.
 #include "cl_interval.h"
 
 #include <cstdio>

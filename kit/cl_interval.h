@@ -1,4 +1,5 @@
 #pragma once
+// CL_Interval: a pair of longs, such as a scroll bar's range or model.
 
 #include "cl_object.h"
 #include "cl_string.h"

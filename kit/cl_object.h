@@ -1,7 +1,7 @@
 #pragma once
+// CL_Object, the root of the kit's classes.
 
-// Root of the kit's object classes: anything a kit container may own and
-// delete through a base pointer.
+// Anything a kit container may own and delete through a base pointer.
 class CL_Object {
 public:
     virtual ~CL_Object() = default;

@@ -1,4 +1,5 @@
 #pragma once
+// CL_ObjectSequence, a sequence of pointers to kit objects.
 
 #include "cl_object.h"
 

@@ -1,3 +1,4 @@
+// A string's numbers, substrings and leading integer.
 #include "cl_string.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// CL_String, the kit's text: made from texts and numbers, joined, cut and read.
 
 #include "cl_object.h"
 

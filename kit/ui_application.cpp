@@ -1,3 +1,4 @@
+// The application object over a QApplication of its own.
 #include "ui_application.h"
 
 #include "pending_destroy.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The application object: the root window, the event loop, deferred destruction.
 
 #include <memory>
 #include <string>

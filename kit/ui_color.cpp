@@ -1,3 +1,4 @@
+// Colours from fractions and from the standard colours.
 #include "ui_color.h"
 
 namespace {

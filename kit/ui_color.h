@@ -1,4 +1,5 @@
 #pragma once
+// UI_Color: red, green and blue, each on a scale of 0 to 255.
 
 #include "cl_object.h"
 

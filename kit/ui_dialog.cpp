@@ -1,3 +1,4 @@
+// A dialog over a QDialog: the table's buttons, the closers and the modal run.
 #include "ui_dialog.h"
 
 #include "qt_convert.h"
@@ -38,9 +39,9 @@ QWidget* OwnerWindow(UI_VisualObject* parent)
 UI_Dialog::UI_Dialog(UI_VisualObject* parent, const UI_ViewDescriptor* children,
                      const UI_Rectangle& shape, const UI_CloserDescriptor* closers, std::int32_t id)
     : UI_VisualObject(parent, shape, id),
-      window(new DialogWindow(OwnerWindow(parent),
-                              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint))
+      window(Own(new DialogWindow(OwnerWindow(parent),
+                                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)))
 {
     window->setWindowModality(Qt::ApplicationModal);
     window->setSizeGripEnabled(false);
@@ -62,13 +63,6 @@ UI_Dialog::UI_Dialog(UI_VisualObject* parent, const UI_ViewDescriptor* children,
                               UI_EventBinding2<UI_Dialog>(this, &UI_Dialog::Close, row->childId));
         }
     }
-}
-
-UI_Dialog::~UI_Dialog()
-{
-    // The children's widgets live inside ours: they go first.
-    DestroyChildren();
-    delete window;
 }
 
 int UI_Dialog::ExecuteModal()

@@ -1,4 +1,5 @@
 #pragma once
+// UI_Dialog, a modal dialog built from a table of push buttons and one of closers.
 
 #include "ui_visual_object.h"
 
@@ -35,7 +36,6 @@ class UI_Dialog : public UI_VisualObject {
 public:
     UI_Dialog(UI_VisualObject* parent, const UI_ViewDescriptor* children, const UI_Rectangle& shape,
               const UI_CloserDescriptor* closers, std::int32_t id);
-    ~UI_Dialog() override;
 
     // Shows the dialog and runs it modally: only the dialog takes input, and
     // a close of another window's frame is ignored. Answers the closing

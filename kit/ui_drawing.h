@@ -1,4 +1,5 @@
 #pragma once
+// Pens, brushes, fonts and the drawing surface on which views draw.
 
 #include "cl_object.h"
 #include "cl_string.h"
@@ -16,7 +17,8 @@ private:
     UI_Color color{UI_Black};
 };
 
-// Pattern 2 fills solidly; pattern 1 leaves fills out.
+// Pattern 1, the default, is hollow and leaves fills out; any other, such as 2,
+// fills solidly.
 class UI_Brush {
 public:
     void Pattern(int p) { pattern = p; }
@@ -30,7 +32,8 @@ private:
 };
 
 // Typeface names are mapped onto installed families: "Helv" and "System
-// Proportional" to a sans-serif, "Tms Rmn" to a serif. Style 0 is plain.
+// Proportional" to a sans-serif, "Tms Rmn" to a serif. The style is kept,
+// but texts are drawn plain whatever it is.
 class UI_FontDesc {
 public:
     UI_FontDesc() = default;

@@ -1,3 +1,4 @@
+// An ellipse's bounds, its exact hit test in integers, and its drawing.
 #include "ui_ellipse.h"
 
 #include "ui_drawing.h"
@@ -15,9 +16,11 @@ UI_Rectangle UI_Ellipse::BoundingRectangle() const
 
 UI_HitTest UI_Ellipse::HitTest(const UI_Point& p) const
 {
-    // Semi-axes a, b: the point is inside when (dx/a)^2 + (dy/b)^2 < 1,
-    // computed exactly in integers as dx^2 b^2 + dy^2 a^2 against a^2 b^2,
-    // doubled so that odd sizes keep their half pixel.
+    // With the full width a, the full height b and the point's offset
+    // (ox, oy) from the centre, the point is inside when
+    // (2 ox / a)^2 + (2 oy / b)^2 < 1. Exactly, in integers: with dx = 2 ox
+    // and dy = 2 oy, so that odd sizes keep their half pixel,
+    // dx^2 b^2 + dy^2 a^2 against a^2 b^2.
     const long long a = width;
     const long long b = height;
     const long long dx = 2LL * (p.XCoord() - center.XCoord());

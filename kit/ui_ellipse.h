@@ -1,4 +1,5 @@
 #pragma once
+// UI_Ellipse: an ellipse given by its bounding rectangle, hit-tested and drawn.
 
 #include "cl_object.h"
 #include "ui_geometry.h"
@@ -18,7 +19,7 @@ public:
     // (centre x - width / 2, centre y - height / 2, width, height).
     UI_Rectangle BoundingRectangle() const;
     // Inside: nearer the centre than the outline in the point's direction.
-    // A 0 x 0 ellipse has no inside.
+    // An ellipse without width or without height has no inside.
     UI_HitTest HitTest(const UI_Point& p) const;
 
     void Fill(UI_DrawingSurface& s) const;

@@ -1,4 +1,5 @@
 #pragma once
+// UI_Event, which a view raises for its bindings, and the event types.
 
 #include "cl_object.h"
 

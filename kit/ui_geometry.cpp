@@ -1,3 +1,4 @@
+// Rectangles given with negative sides.
 #include "ui_geometry.h"
 
 UI_Rectangle::UI_Rectangle(int left, int top, int width, int height)

@@ -1,4 +1,5 @@
 #pragma once
+// Points and rectangles in window coordinates.
 
 #include "cl_object.h"
 

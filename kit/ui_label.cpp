@@ -1,6 +1,7 @@
+// A label over a QLabel.
 #include "ui_label.h"
 
-#include "qt_convert.h"
+#include "control_widget.h"
 
 #include <QLabel>
 #include <QString>
@@ -22,22 +23,14 @@ Qt::Alignment ToQtAlignment(int alignment)
 } // namespace
 
 UI_Label::UI_Label(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id)
-    : UI_VisualObject(parent, shape, id),
-      label(new QLabel(parent != nullptr ? parent->Widget() : nullptr))
+    : UI_VisualObject(parent, shape, id), label(MakeControlWidget(*this, [this](QWidget* in) {
+          auto* made = new QLabel(in);
+          // Titles are shown as they are, never as markup.
+          made->setTextFormat(Qt::PlainText);
+          made->setAlignment(ToQtAlignment(alignment));
+          return made;
+      }))
 {
-    // Titles are shown as they are, never as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(ToQtAlignment(alignment));
-    label->setGeometry(ToQRect(shape));
-    if (parent != nullptr) {
-        label->show();
-    }
-}
-
-UI_Label::~UI_Label()
-{
-    DestroyChildren();
-    delete label;
 }
 
 bool UI_Label::Alignment(int value)

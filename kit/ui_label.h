@@ -1,4 +1,5 @@
 #pragma once
+// UI_Label, a line of static text.
 
 #include "ui_visual_object.h"
 
@@ -8,7 +9,6 @@ class QLabel;
 class UI_Label : public UI_VisualObject {
 public:
     UI_Label(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id);
-    ~UI_Label() override;
 
     // 0 left, 1 right, 2 centred (the default); refuses other values.
     bool Alignment(int alignment);
@@ -20,6 +20,6 @@ protected:
     void TitleChanged() override;
 
 private:
-    QLabel* label;
     int alignment = 2;
+    QLabel* label;
 };

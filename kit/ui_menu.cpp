@@ -1,3 +1,4 @@
+// Menus over QMenuBar, QMenu and QAction.
 #include "ui_menu.h"
 
 #include "ui_composite.h"
@@ -37,14 +38,15 @@ UI_MenuItem::UI_MenuItem(UI_VisualObject* parent, const UI_MenuItemDescriptor& r
 {
     // The bar, or the submenu of the parent item.
     QWidget* container = parent->Widget();
+    // The item owns its submenu, whose action goes with it, or its action.
     if (IsSeparatorRow(row)) {
-        action = new QAction(container);
+        action = Own(new QAction(container));
         action->setSeparator(true);
     } else if (row.submenu != nullptr) {
-        submenu = new QMenu(container);
+        submenu = Own(new QMenu(container));
         action = submenu->menuAction();
     } else {
-        action = new QAction(container);
+        action = Own(new QAction(container));
         QObject::connect(action, &QAction::triggered, action, [this] {
             UI_Event event(UI_Command, this);
             RaiseEvent(event);
@@ -58,17 +60,6 @@ UI_MenuItem::UI_MenuItem(UI_VisualObject* parent, const UI_MenuItemDescriptor& r
         for (const UI_MenuItemDescriptor* sub = row.submenu; sub->label != nullptr; ++sub) {
             items.push_back(new UI_MenuItem(this, *sub));
         }
-    }
-}
-
-UI_MenuItem::~UI_MenuItem()
-{
-    // The submenu items' actions live in our submenu.
-    DestroyChildren();
-    if (submenu != nullptr) {
-        delete submenu; // and its action with it
-    } else {
-        delete action;
     }
 }
 
@@ -117,22 +108,16 @@ UI_MenuBar::UI_MenuBar(UI_CompositeVObject* parent, const UI_MenuItemDescriptor*
 {
     QMainWindow* frame = parent->Frame();
     if (frame != nullptr) {
-        bar = new QMenuBar(frame);
+        bar = Own(new QMenuBar(frame));
         frame->setMenuBar(bar);
     } else {
         // An embedded composite has no frame: the bar sits at its top.
-        bar = new QMenuBar(parent->Widget());
+        bar = Own(new QMenuBar(parent->Widget()));
         bar->show();
     }
     for (const UI_MenuItemDescriptor* row = table; row != nullptr && row->label != nullptr; ++row) {
         items.push_back(new UI_MenuItem(this, *row));
     }
-}
-
-UI_MenuBar::~UI_MenuBar()
-{
-    DestroyChildren();
-    delete bar;
 }
 
 QWidget* UI_MenuBar::Widget() const

@@ -1,4 +1,5 @@
 #pragma once
+// Menu bars and their items, built from a table.
 
 #include "ui_visual_object.h"
 
@@ -23,7 +24,6 @@ struct UI_MenuItemDescriptor {
 class UI_MenuItem : public UI_VisualObject {
 public:
     UI_MenuItem(UI_VisualObject* parent, const UI_MenuItemDescriptor& row);
-    ~UI_MenuItem() override;
 
     // A disabled item is greyed and cannot be chosen; a disabled bar item
     // does not open its submenu.
@@ -62,7 +62,6 @@ protected:
 class UI_MenuBar : public UI_Menu {
 public:
     UI_MenuBar(UI_CompositeVObject* parent, const UI_MenuItemDescriptor* table);
-    ~UI_MenuBar() override;
     QWidget* Widget() const override;
 
 private:

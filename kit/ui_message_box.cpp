@@ -1,3 +1,4 @@
+// The message box over a QMessageBox.
 #include "ui_message_box.h"
 
 #include "ui_visual_object.h"

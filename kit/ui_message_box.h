@@ -1,4 +1,5 @@
 #pragma once
+// UI_MessageBox, the kit's modal message box.
 
 #include "cl_string.h"
 

@@ -1,3 +1,4 @@
+// Programs started with posix_spawnp and reaped from the event loop.
 #include "ui_process.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #pragma once
+// Starting another program without waiting for it.
 
 // Starts another program and returns at once, without waiting for it: no
 // shell, the file found on PATH by its plain name, argv (ended by a null

@@ -1,4 +1,5 @@
 #pragma once
+// UI_PushButton, a button whose press raises a command event.
 
 #include "ui_visual_object.h"
 
@@ -9,7 +10,6 @@ class UI_PushButton : public UI_VisualObject {
 public:
     UI_PushButton(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id,
                   bool tabStop);
-    ~UI_PushButton() override;
 
     QWidget* Widget() const override;
 

@@ -1,6 +1,7 @@
+// A horizontal scroll bar: Qt's positions as the kit's intervals.
 #include "ui_scrollbar.h"
 
-#include "qt_convert.h"
+#include "control_widget.h"
 #include "scroll_bar_widget.h"
 
 #include <QSignalBlocker>
@@ -20,24 +21,15 @@ int ToInt(long value)
 
 UI_HScrollBar::UI_HScrollBar(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id,
                              int)
-    : UI_VisualObject(parent, shape, id),
-      bar(new ScrollBarWidget(parent != nullptr ? parent->Widget() : nullptr,
-                              [this] { listeners.NotifyAll(); }))
+    : UI_VisualObject(parent, shape, id), bar(MakeControlWidget(*this, [this](QWidget* in) {
+          auto* made = new ScrollBarWidget(in, [this] { listeners.NotifyAll(); });
+          made->setRange(0, 100);
+          made->setValue(0);
+          made->setSingleStep(1);
+          made->setPageStep(10);
+          return made;
+      }))
 {
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setSingleStep(1);
-    bar->setPageStep(10);
-    bar->setGeometry(ToQRect(shape));
-    if (parent != nullptr) {
-        bar->show();
-    }
-}
-
-UI_HScrollBar::~UI_HScrollBar()
-{
-    DestroyChildren();
-    delete bar;
 }
 
 void UI_HScrollBar::Range(const CL_Interval& range)

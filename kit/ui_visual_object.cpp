@@ -1,7 +1,10 @@
+// A view's tree, title, bindings and Qt object.
 #include "ui_visual_object.h"
 
 #include "pending_destroy.h"
 #include "ui_application.h"
+
+#include <QObject>
 
 #include <algorithm>
 
@@ -19,6 +22,7 @@ UI_VisualObject::UI_VisualObject(UI_VisualObject* parent, const UI_Rectangle& sh
 UI_VisualObject::~UI_VisualObject()
 {
     DestroyChildren();
+    delete owned;
     if (parent != nullptr) {
         auto& siblings = parent->children;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -32,7 +36,8 @@ UI_VisualObject::~UI_VisualObject()
 
 void UI_VisualObject::DestroyChildren()
 {
-    // Last made first; each child takes itself out of the list as it goes.
+    // Taken off the list, and parentless, before it goes: it has nothing to
+    // take itself out of.
     while (!children.empty()) {
         UI_VisualObject* child = children.back();
         children.pop_back();

@@ -1,4 +1,5 @@
 #pragma once
+// UI_VisualObject, the base of every view: tree, title, font, bindings, events.
 
 #include "cl_binding.h"
 #include "cl_object.h"
@@ -12,17 +13,19 @@
 #include <memory>
 #include <vector>
 
+class QObject;
 class QWidget;
 
 // Base of every view. A view with a parent is owned by it: the parent's
 // destructor deletes its child views. Every view makes its Qt counterpart in
-// its constructor, hidden; top-level views are shown by the application's Run
-// (the root) or by a modal run (a dialog).
+// its constructor and owns it; top-level views are shown by the application's
+// Run (the root) or by a modal run (a dialog).
 class UI_VisualObject : public CL_Object {
 public:
     UI_VisualObject(const UI_VisualObject&) = delete;
     UI_VisualObject& operator=(const UI_VisualObject&) = delete;
-    // Deletes the child views, last made first.
+    // Deletes the child views, last made first, then the view's Qt object,
+    // inside which their Qt objects live.
     ~UI_VisualObject() override;
 
     UI_VisualObject* Parent() const { return parent; }
@@ -34,7 +37,10 @@ public:
 
     void Title(const CL_String& title);
     const CL_String& Title() const { return title; }
-    // Texts of views made later with this view as parent use it too.
+    // The view's font, at first its parent's description. Only a dialog
+    // shows it: a description assigned to a dialog's font is set on its
+    // window, and its labels show their texts in it (its push buttons keep
+    // the font they were made with). Other views keep it and show nothing.
     UI_Font& Font() { return font; }
 
     // Keeps a Clone of the binding, run when the view raises that event type.
@@ -55,18 +61,25 @@ public:
     virtual QWidget* Widget() const = 0;
     // For the kit: records the new client area before OnResize is called.
     void StoreShape(const UI_Rectangle& s) { shape = s; }
+    // For the kit: the view takes its Qt object (its widget, or a menu
+    // item's action) to own and delete when it is destroyed, after its
+    // child views. Answers the object.
+    template <class Q> Q* Own(Q* object)
+    {
+        owned = object;
+        return object;
+    }
 
 protected:
     UI_VisualObject(UI_VisualObject* parent, const UI_Rectangle& shape, std::int32_t id);
-    // Deletes the child views, last made first. A derived view whose Qt
-    // widget holds the children's widgets calls it first in its destructor,
-    // so that each child still finds its own widget.
-    void DestroyChildren();
     // Called after Title(...) and after a description is assigned to Font().
     virtual void TitleChanged() {}
     virtual void FontChanged() {}
 
 private:
+    // Last made first; each child still finds its own Qt object.
+    void DestroyChildren();
+
     UI_VisualObject* parent;
     UI_Rectangle shape;
     std::int32_t viewId;
@@ -74,4 +87,5 @@ private:
     UI_Font font;
     std::vector<UI_VisualObject*> children;
     std::multimap<int, std::unique_ptr<CL_AbstractBinding>> bindings;
+    QObject* owned = nullptr;
 };

@@ -1,3 +1,4 @@
+// Tests of the bindings and the listener set.
 #include "cl_binding.h"
 
 #include <gtest/gtest.h>

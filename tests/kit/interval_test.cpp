@@ -1,3 +1,4 @@
+// Tests of intervals: text form and equality.
 #include "cl_interval.h"
 
 #include <gtest/gtest.h>

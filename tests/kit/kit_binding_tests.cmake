@@ -1,3 +1,4 @@
+# The bindings and intervals, without Qt.
 add_executable(kit_binding_tests
   ${CMAKE_CURRENT_LIST_DIR}/binding_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/interval_test.cpp)

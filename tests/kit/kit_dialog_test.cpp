@@ -1,3 +1,4 @@
+// Tests of the dialog: frame, table buttons, closers, modality, font, destruction.
 #include "real_input.h"
 #include "test_view.h"
 #include "ui_dialog.h"

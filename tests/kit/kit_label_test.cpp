@@ -1,3 +1,4 @@
+// Tests of the label: place, text shown as it is, alignment.
 #include "test_view.h"
 #include "ui_label.h"
 

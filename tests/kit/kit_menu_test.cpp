@@ -1,3 +1,4 @@
+// Tests of menus: built from a table, found by id, chosen by click or mnemonic.
 #include "real_input.h"
 #include "test_view.h"
 #include "ui_menu.h"

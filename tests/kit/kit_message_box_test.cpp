@@ -1,3 +1,4 @@
+// Tests of the message box: texts, buttons and answers.
 #include "modal_answer.h"
 #include "test_view.h"
 #include "ui_message_box.h"

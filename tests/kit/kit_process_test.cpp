@@ -1,3 +1,4 @@
+// Tests of starting another program: arguments, no wait, failure, no zombie.
 #include "program_record.h"
 #include "ui_process.h"
 

@@ -1,3 +1,4 @@
+// Tests of the scroll bar: what its listeners hear, and when.
 #include "real_input.h"
 #include "test_view.h"
 #include "ui_scrollbar.h"
@@ -43,6 +44,55 @@ protected:
         QTest::qWait(0);
     }
     QScrollBar* QtBar() { return qobject_cast<QScrollBar*>(bar->Widget()); }
+    // Clicks arrows and page areas in 1..25, each from a position of its own.
+    void ExpectEveryStepHeard()
+    {
+        struct Case {
+            long from;
+            QStyle::SubControl part;
+            long to;
+        };
+        const Case cases[] = {
+            {9, QStyle::SC_ScrollBarAddLine, 10},  {9, QStyle::SC_ScrollBarSubLine, 8},
+            {25, QStyle::SC_ScrollBarAddLine, 25}, {1, QStyle::SC_ScrollBarSubLine, 1},
+            {10, QStyle::SC_ScrollBarAddPage, 20}, {14, QStyle::SC_ScrollBarSubPage, 4},
+            {20, QStyle::SC_ScrollBarAddPage, 25}, {6, QStyle::SC_ScrollBarSubPage, 1},
+        };
+        bar->Range(CL_Interval(1, 25));
+        for (const Case& c : cases) {
+            bar->Model(CL_Interval(c.from, c.from));
+            listener.heard.clear();
+            ClickScrollPart(QtBar(), c.part);
+            EXPECT_EQ(bar->Model(), CL_Interval(c.to, c.to)) << c.from << " part " << c.part;
+            // The step, then the end of the scroll action at the mouse release.
+            EXPECT_EQ(listener.heard, (std::vector<long>{c.to, c.to}))
+                << c.from << " part " << c.part;
+        }
+    }
+    // Opens the bar's context menu at the place and chooses the item; false
+    // when the menu or the item did not show.
+    bool ChooseFromContextMenu(const QPoint& place, const QString& item)
+    {
+        bool chosen = false;
+        // The menu runs its own loop inside the press: choose from a timer,
+        // and close it whatever happens, so that a failure cannot hang the
+        // test.
+        QTimer::singleShot(100, [&] {
+            QMenu* menu = OpenMenu();
+            if (menu == nullptr) {
+                return;
+            }
+            for (QAction* action : menu->actions()) {
+                if (action->text() == item) {
+                    chosen = ClickMenuItem(menu, action);
+                }
+            }
+            menu->close();
+        });
+        ClickAt(QtBar(), place, Qt::RightButton);
+        QTest::qWait(200);
+        return chosen;
+    }
 
     TestView* view = nullptr;
     UI_HScrollBar* bar = nullptr;
@@ -68,26 +118,7 @@ TEST_F(KitScrollBarTest, StartsAtZeroOfZeroToHundredAndIsQuietWhenTheProgramSets
 
 TEST_F(KitScrollBarTest, ArrowsAndPageAreasStepWithinTheRangeAndCallTheListeners)
 {
-    struct Case {
-        long from;
-        QStyle::SubControl part;
-        long to;
-    };
-    const Case cases[] = {
-        {9, QStyle::SC_ScrollBarAddLine, 10},  {9, QStyle::SC_ScrollBarSubLine, 8},
-        {25, QStyle::SC_ScrollBarAddLine, 25}, {1, QStyle::SC_ScrollBarSubLine, 1},
-        {10, QStyle::SC_ScrollBarAddPage, 20}, {14, QStyle::SC_ScrollBarSubPage, 4},
-        {20, QStyle::SC_ScrollBarAddPage, 25}, {6, QStyle::SC_ScrollBarSubPage, 1},
-    };
-    bar->Range(CL_Interval(1, 25));
-    for (const Case& c : cases) {
-        bar->Model(CL_Interval(c.from, c.from));
-        listener.heard.clear();
-        ClickScrollPart(QtBar(), c.part);
-        EXPECT_EQ(bar->Model(), CL_Interval(c.to, c.to)) << c.from << " part " << c.part;
-        // The step, then the end of the scroll action at the mouse release.
-        EXPECT_EQ(listener.heard, (std::vector<long>{c.to, c.to})) << c.from << " part " << c.part;
-    }
+    ExpectEveryStepHeard();
 }
 
 TEST_F(KitScrollBarTest, ADragCallsTheListenersAtEveryMoveAndTwiceAtTheRelease)
@@ -118,28 +149,84 @@ TEST_F(KitScrollBarTest, AMoveChosenFromItsContextMenuCallsTheListeners)
     bar->Range(CL_Interval(1, 25));
     bar->Model(CL_Interval(5, 5));
     const QPoint place = ScrollPart(QtBar(), QStyle::SC_ScrollBarAddPage).center();
-    bool chosen = false;
-    // The menu runs its own loop inside the press: choose from a timer, and
-    // close it whatever happens, so that a failure cannot hang the test.
-    QTimer::singleShot(100, [&] {
-        QMenu* menu = OpenMenu();
-        if (menu == nullptr) {
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            if (action->text() == "Scroll here") {
-                chosen = ClickMenuItem(menu, action);
-            }
-        }
-        menu->close();
-    });
-    ClickAt(QtBar(), place, Qt::RightButton);
-    QTest::qWait(200);
-    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(ChooseFromContextMenu(place, "Scroll here"));
     const long moved = bar->Model().Low();
     EXPECT_GT(moved, 5);
     ASSERT_FALSE(listener.heard.empty());
     EXPECT_EQ(listener.heard.back(), moved);
+}
+
+TEST_F(KitScrollBarTest, EveryOtherMoveOfItsContextMenuCallsTheListenersToo)
+{
+    struct Case {
+        long from;
+        const char* item;
+        long to;
+    };
+    const Case cases[] = {
+        {12, "Left edge", 1},   {12, "Right edge", 25},  {12, "Page left", 2},
+        {12, "Page right", 22}, {12, "Scroll left", 11}, {12, "Scroll right", 13},
+        {25, "Right edge", 25}, {1, "Scroll left", 1}, // no room to move: still heard
+    };
+    bar->Range(CL_Interval(1, 25));
+    for (const Case& c : cases) {
+        bar->Model(CL_Interval(c.from, c.from));
+        listener.heard.clear();
+        const QPoint place = ScrollPart(QtBar(), QStyle::SC_ScrollBarSlider).center();
+        ASSERT_TRUE(ChooseFromContextMenu(place, c.item)) << c.item;
+        EXPECT_EQ(bar->Model(), CL_Interval(c.to, c.to)) << c.from << " " << c.item;
+        ASSERT_FALSE(listener.heard.empty()) << c.from << " " << c.item;
+        EXPECT_EQ(listener.heard.back(), c.to) << c.from << " " << c.item;
+    }
+}
+
+TEST_F(KitScrollBarTest, AHeldArrowCallsTheListenersAtEveryRepeatAndOnceAtTheRelease)
+{
+    bar->Range(CL_Interval(1, 25));
+    bar->Model(CL_Interval(5, 5));
+    const QPoint arrow = ScrollPart(QtBar(), QStyle::SC_ScrollBarAddLine).center();
+    PressAt(QtBar(), arrow);
+    // The first repeat comes after half a second, the next every 50 ms.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->Model().Low() >= 8; }, 3000));
+    ReleaseAt(QtBar(), arrow);
+    const long last = bar->Model().Low();
+    std::vector<long> expected;
+    for (long v = 6; v <= last; ++v) {
+        expected.push_back(v);
+    }
+    expected.push_back(last);
+    EXPECT_EQ(listener.heard, expected);
+    QTest::qWait(150);
+    EXPECT_EQ(bar->Model(), CL_Interval(last, last)); // the repeat ended with the press
+}
+
+// A listener that sets the bar's range and model again while it is heard,
+// as a dialog does to keep a bound.
+struct Resetter {
+    UI_HScrollBar* bar = nullptr;
+    bool Reset()
+    {
+        const long position = bar->Model().Low();
+        bar->Range(bar->Range());
+        bar->Model(CL_Interval(position, position));
+        return true;
+    }
+};
+
+TEST_F(KitScrollBarTest, AListenerThatSetsTheBarAgainKeepsTheStepAndIsNotHeardItself)
+{
+    Resetter resetter{bar};
+    bar->ClientSet().Add(CL_Binding0<Resetter>(&resetter, &Resetter::Reset));
+    ExpectEveryStepHeard();
+    bar->Model(CL_Interval(20, 20));
+    const QPoint start = ScrollPart(QtBar(), QStyle::SC_ScrollBarSlider).center();
+    listener.heard.clear();
+    PressAt(QtBar(), start);
+    MoveTo(QtBar(), start + QPoint(-30, 0));
+    const long moved = bar->Model().Low();
+    ReleaseAt(QtBar(), start + QPoint(-30, 0));
+    EXPECT_LT(moved, 20);
+    EXPECT_EQ(listener.heard, (std::vector<long>{moved, moved, moved}));
 }
 
 } // namespace

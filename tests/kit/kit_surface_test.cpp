@@ -1,3 +1,4 @@
+// Tests of the drawing surface: fonts, text placement, fills and outlines.
 #include "qt_convert.h"
 #include "test_view.h"
 

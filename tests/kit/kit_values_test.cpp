@@ -1,3 +1,4 @@
+// Tests of the kit's values: rectangles, colours, strings, ellipses.
 #include "cl_string.h"
 #include "ui_color.h"
 #include "ui_ellipse.h"

@@ -1,3 +1,4 @@
+// Tests of views: shape, frame, presses, drawing, destruction, bindings.
 #include "modal_answer.h"
 #include "test_view.h"
 #include "ui_message_box.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-// Deletes a view that a test left behind and lets deferred work run.
+// Lets deferred work run, such as the destruction of views handed to the
+// application.
 void Settle()
 {
     QTest::qWait(0);

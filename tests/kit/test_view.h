@@ -1,6 +1,6 @@
 #pragma once
+// The kit tests' top-level view, and its showing as the root.
 
-#include "composite_window.h"
 #include "ui_application.h"
 #include "ui_composite.h"
 
@@ -54,7 +54,7 @@ public:
         return true;
     }
 
-    QImage& Backing() { return static_cast<ClientArea*>(Widget())->Backing(); }
+    const QImage& Backing() { return Picture(); }
     QWindow* Handle() { return Frame()->windowHandle(); }
 
     std::vector<ButtonPress> presses;

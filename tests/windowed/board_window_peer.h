@@ -1,7 +1,7 @@
 #pragma once
+// Test access to the members of a BoardWindow.
 
 #include "board_window.h"
-#include "composite_window.h"
 #include "game_settings.h"
 
 #include <QImage>
@@ -29,7 +29,7 @@ public:
     void PaintLattice(UI_DrawingSurface& s) { window.PaintLattice(s); }
 
     // What the window has drawn, pixel for pixel.
-    const QImage& Picture() { return static_cast<ClientArea*>(window.Widget())->Backing(); }
+    const QImage& Picture() { return window.Picture(); }
     QWindow* Handle() { return window.Frame()->windowHandle(); }
     // A point of the client area in the coordinates of the frame's window.
     QPoint InFrame(const UI_Point& p)

@@ -1,4 +1,5 @@
 #pragma once
+// A BoardWindow shown for a test, with the colours and looks its tests check.
 
 #include "board_window_peer.h"
 #include "scripted_random.h"

@@ -1,3 +1,4 @@
+// Frame and client area: Qt's events as the view's, the backing image shown.
 #include "composite_window.h"
 
 #include "font_cache.h"
@@ -167,36 +168,4 @@ void FrameWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     ApplyMinimum();
-}
-
-CompositeWindow::CompositeWindow(UI_CompositeVObject* view, UI_VisualObject* parent,
-                                 const UI_Rectangle& shape)
-{
-    if (parent == nullptr) {
-        frame = new FrameWindow(view);
-        client = new ClientArea(view, frame);
-        frame->setCentralWidget(client);
-        frame->setGeometry(ToQRect(shape));
-    } else {
-        client = new ClientArea(view, parent->Widget());
-        client->setGeometry(ToQRect(shape));
-    }
-}
-
-CompositeWindow::~CompositeWindow()
-{
-    Detach();
-    if (frame != nullptr) {
-        delete frame;
-    } else {
-        delete client;
-    }
-}
-
-void CompositeWindow::Detach()
-{
-    if (frame != nullptr) {
-        frame->Detach();
-    }
-    client->Detach();
 }

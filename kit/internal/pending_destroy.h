@@ -1,4 +1,5 @@
 #pragma once
+// The application's list of views to destroy after the current event.
 
 class UI_VisualObject;
 

@@ -1,3 +1,4 @@
+// Qt fonts for the kit's font descriptions and the families behind its typefaces.
 #include "qt_convert.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
 #pragma once
+// The Qt widgets behind a composite: its frame and its client area.
 
 #include <QImage>
 #include <QMainWindow>
@@ -6,8 +7,6 @@
 #include <QWidget>
 
 class UI_CompositeVObject;
-class UI_VisualObject;
-class UI_Rectangle;
 
 // The client area of a composite: turns Qt's events into the view's events
 // and shows the backing image into which the view draws.
@@ -18,7 +17,7 @@ public:
     // The image of the client area, sized to the view's shape.
     QImage& Backing();
     // A drawing surface has drawn on dirty: show it, unless a paint event
-    // is running, which shows the whole image when it ends.
+    // is running, which shows what Qt asked it to when it ends.
     void Drawn(const QRegion& dirty);
     // Brings the view's shape up to date and reports it as a move or resize.
     void ReportShape();
@@ -60,22 +59,4 @@ private:
     UI_CompositeVObject* view;
     int minWidth = 0;
     int minHeight = 0;
-};
-
-// The Qt side of one composite: a frame with its client area, or a client
-// area alone inside the parent's widget.
-class CompositeWindow {
-public:
-    CompositeWindow(UI_CompositeVObject* view, UI_VisualObject* parent, const UI_Rectangle& shape);
-    ~CompositeWindow();
-    CompositeWindow(const CompositeWindow&) = delete;
-    CompositeWindow& operator=(const CompositeWindow&) = delete;
-
-    FrameWindow* Frame() const { return frame; }
-    ClientArea* Client() const { return client; }
-    void Detach();
-
-private:
-    FrameWindow* frame = nullptr;
-    ClientArea* client = nullptr;
 };

@@ -1,3 +1,4 @@
+// Drawing into a backing image with a QPainter, keeping the region touched.
 #include "display_surface.h"
 
 #include "font_cache.h"

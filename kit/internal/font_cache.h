@@ -1,4 +1,5 @@
 #pragma once
+// The application's prepared fonts and laid-out texts, and their warm-up.
 
 #include "ui_drawing.h"
 
@@ -58,7 +59,7 @@ FontCache& ApplicationFonts();
 // Qt makes a font engine for each typeface and pixel size the first time it
 // is used, and asks fontconfig for its settings then: a millisecond or so,
 // paid by the first text drawn at that size (the first click, say). Called
-// after a window's first paint: while the event loop is idle, one size per
-// turn, the kit's typefaces are made ready at the sizes views draw with.
-// Does nothing once done, until the font database changes.
+// after every paint of a window; the first call starts it: while the event
+// loop is idle, one size per turn, the kit's typefaces are made ready at
+// the sizes views draw with. A change of the font database starts it again.
 void WarmUpFontsWhenIdle();

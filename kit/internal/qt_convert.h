@@ -1,5 +1,4 @@
 #pragma once
-
 // Kit values as Qt values, for the kit's own sources.
 
 #include "ui_color.h"
@@ -28,7 +27,8 @@ inline UI_Rectangle ToUIRect(const QRect& r)
 }
 
 // The installed family that serves a typeface name, with the description's
-// point size taken as logical pixels. Style 0 is plain.
+// point size taken as logical pixels. The style bits are not applied:
+// every font is plain.
 QFont ToQFont(const UI_FontDesc& desc);
 
 // Maps the typeface names that views ask for onto installed families.

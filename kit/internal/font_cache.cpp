@@ -1,3 +1,4 @@
+// Prepared fonts, kept most recently used first, and their warm-up while idle.
 #include "font_cache.h"
 
 #include "qt_convert.h"

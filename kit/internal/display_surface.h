@@ -1,4 +1,5 @@
 #pragma once
+// The drawing surface that paints into a view's backing image.
 
 #include "ui_drawing.h"
 
