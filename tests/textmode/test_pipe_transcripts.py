@@ -23,10 +23,12 @@ class Commands(TranscriptTest):
         s.check(b"cE3", 4, 3)
         s.check(b"cE0", 4, 0)
         s.play(b"mB1", lambda g: g.mark(1, 1))
+        s.play(b"mB1", lambda g: g.mark(1, 1))  # marked again: stays marked, no help
         s.refuse(b"cB1")  # marked
         s.refuse(b"mA3")  # checked
         s.refuse(b"cA3")  # checked: no counter moves
         s.play(b"uD5")  # not marked: nothing happens, no help
+        s.play(b"uE3")  # checked: nothing happens, no help
         s.play(b"uB1", lambda g: g.unmark(1, 1))
         s.check(b"cB1", 1, 1)
         s.check(b"cC3", 2, 3)  # a satellite
@@ -166,6 +168,25 @@ class Boards(TranscriptTest):
         s.check(b"cA0", 0, 0)
         s.quit()
         self.assert_session(s)
+
+    def test_the_box_holds_counts_of_two_and_three_digits(self):
+        # Two satellites in the last two squares; every other check misses.
+        cases = [(b"sJ9", 10, 10, 10), (b"sL9", 12, 10, 100)]
+        for line, width, height, misses in cases:
+            with self.subTest(line=line):
+                squares = [(x, y) for y in range(height) for x in range(width)]
+                game = Game(width, height, squares[-2:])
+                s = Session(first_game())
+                s.resize(line, [b"2"], game)
+                for x, y in squares[:misses] + squares[-2:-1]:
+                    s.check(b"c%c%d" % (ord("A") + x, y), x, y)
+                x, y = squares[-1]
+                s.check(b"c%c%d" % (ord("A") + x, y), x, y,
+                        next_game=Game(width, height, [(0, 0), (1, 0)]))
+                s.quit()
+                self.assert_session(s)
+        self.assertEqual(end_box(100, 2).split(b"\n")[2],
+                         b"* After 100 misses you found the 2 satellites! *")
 
     def test_one_square_game_is_won_with_one_check(self):
         s = Session(first_game())
