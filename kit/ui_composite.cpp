@@ -53,7 +53,7 @@ void UI_CompositeVObject::MinTrackHeight(int height)
 UI_DrawingSurface& UI_CompositeVObject::DrawingSurface()
 {
     if (!surface) {
-        surface = std::make_unique<UI_DisplaySurface>(client->Backing());
+        surface = std::make_unique<UI_DisplaySurface>(client->OpenSurface());
     }
     return *surface;
 }
@@ -65,7 +65,7 @@ void UI_CompositeVObject::ReleaseDrawingSurface()
     }
     const QRegion dirty = surface->Finish();
     surface.reset();
-    client->Drawn(dirty);
+    client->SurfaceReleased(dirty);
 }
 
 const QImage& UI_CompositeVObject::Picture() const

@@ -23,6 +23,9 @@ ClientArea::ClientArea(UI_CompositeVObject* view, QWidget* parent) : QWidget(par
 
 QImage& ClientArea::Backing()
 {
+    if (surfaceOpen) {
+        return backing;
+    }
     const qreal ratio = devicePixelRatioF();
     const int width = view != nullptr ? view->Shape().Width() : this->width();
     const int height = view != nullptr ? view->Shape().Height() : this->height();
@@ -41,8 +44,23 @@ QImage& ClientArea::Backing()
     return backing;
 }
 
-void ClientArea::Drawn(const QRegion& dirty)
+QImage& ClientArea::OpenSurface()
 {
+    QImage& image = Backing();
+    surfaceOpen = true;
+    return image;
+}
+
+void ClientArea::SurfaceReleased(const QRegion& dirty)
+{
+    surfaceOpen = false;
+    if (paintOwed) {
+        // The whole area, painted by the view at the size it has now.
+        paintOwed = false;
+        shownSize = QSize();
+        update();
+        return;
+    }
     if (painting || dirty.isEmpty()) {
         return;
     }
@@ -64,25 +82,42 @@ void ClientArea::ReportShape()
 
 void ClientArea::paintEvent(QPaintEvent* event)
 {
-    // A paint that only shows what a surface drew copies the image; any
-    // other (first show, expose, resize, a request from outside) lets the
-    // view paint first.
-    const bool copyOnly = (event->region() - drawnOnly).isEmpty();
+    // A paint that only shows what surfaces drew since the last paint, at
+    // the same size and pixel ratio, copies the image: a click shows just
+    // what it changed. Any other lets the view paint first: the first show,
+    // an expose, a request from outside, and every paint after a resize,
+    // whose smaller area an earlier full drawing may still cover.
+    const bool sameSize = size() == shownSize && devicePixelRatioF() == shownRatio;
+    const bool copyOnly = sameSize && (event->region() - drawnOnly).isEmpty();
     drawnOnly = QRegion();
-    QImage& image = Backing();
+    if (surfaceOpen) {
+        // Someone holding a surface let events run: the view cannot paint
+        // over it now; it paints once the surface is released.
+        paintOwed = paintOwed || !copyOnly;
+        ShowImage(event->region());
+        return;
+    }
+    Backing();
     if (!copyOnly && view != nullptr) {
         painting = true;
         view->OnPaint(ToUIRect(event->rect()));
         painting = false;
     }
+    shownSize = size();
+    shownRatio = devicePixelRatioF();
+    ShowImage(event->region());
+    WarmUpFontsWhenIdle();
+}
+
+void ClientArea::ShowImage(const QRegion& region)
+{
     // Only what Qt asked for is copied, a rectangle at a time.
     QPainter painter(this);
-    const qreal ratio = image.devicePixelRatio();
-    for (const QRect& r : event->region()) {
+    const qreal ratio = backing.devicePixelRatio();
+    for (const QRect& r : region) {
         const QRectF source(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio);
-        painter.drawImage(QRectF(r), image, source);
+        painter.drawImage(QRectF(r), backing, source);
     }
-    WarmUpFontsWhenIdle();
 }
 
 void ClientArea::resizeEvent(QResizeEvent*)

@@ -14,11 +14,15 @@ class ClientArea : public QWidget {
 public:
     ClientArea(UI_CompositeVObject* view, QWidget* parent);
 
-    // The image of the client area, sized to the view's shape.
+    // The image of the client area, brought to the view's shape unless a
+    // drawing surface is open on it.
     QImage& Backing();
-    // A drawing surface has drawn on dirty: show it, unless a paint event
-    // is running, which shows what Qt asked it to when it ends.
-    void Drawn(const QRegion& dirty);
+    // A drawing surface opens on the image: it keeps its size until the
+    // surface is released, so the surface never paints on freed pixels.
+    QImage& OpenSurface();
+    // The open surface has drawn on dirty and is gone: show it, unless a
+    // paint event is running, which shows what Qt asked it to when it ends.
+    void SurfaceReleased(const QRegion& dirty);
     // Brings the view's shape up to date and reports it as a move or resize.
     void ReportShape();
     void Detach() { view = nullptr; }
@@ -31,11 +35,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void ShowImage(const QRegion& region);
+
     UI_CompositeVObject* view;
     QImage backing;
     // Parts waiting for a copy of what a surface drew, no repaint needed.
     QRegion drawnOnly;
+    // The size and pixel ratio of the last paint the view could take part
+    // in; a paint at another one lets the view paint first.
+    QSize shownSize;
+    qreal shownRatio = 0;
     bool painting = false;
+    bool surfaceOpen = false;
+    // A paint came while a surface was open and the view could not paint.
+    bool paintOwed = false;
 };
 
 // The frame of a top-level composite: title bar, sizing border, room for a

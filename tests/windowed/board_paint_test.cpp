@@ -1,4 +1,5 @@
 // The shown window's pictures: vertex colours, the status line and repaints.
+#include "screen_grab.h"
 #include "shown_board.h"
 
 #include <QMainWindow>
@@ -92,6 +93,30 @@ TEST_F(BoardPaint, ResizeLaysOutAndRepaintsTheWholeBoard)
     EXPECT_EQ(image.pixel(47, 24), WHITE_RGB);
     EXPECT_EQ(image.pixel(399, 299), BACKGROUND_RGB);
     EXPECT_EQ(Look(8, 6).ring, WHITE_RGB);
+}
+
+TEST_F(BoardPaint, AShrinkRightAfterAFullRedrawShowsTheNewLayout)
+{
+    Show(FOUR_SATELLITES);
+    Click(4, 1);
+    QTest::qWait(50);
+    peer->PaintBoard(); // as a new game does, outside a paint
+    window->Frame()->resize(445, 357);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return window->Shape().Width() == window->Widget()->width() &&
+                   window->Widget()->width() == 445;
+        },
+        2000));
+    QTest::qWait(100);
+    const QImage shown = ShownOnScreen(window->Widget());
+    const QImage picture = Picture();
+
+    peer->PaintBoard();
+    const QImage full = Picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(full.size(), window->Widget()->size());
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), full);
+    EXPECT_EQ(shown, full);
 }
 
 TEST_F(BoardPaint, AMoveLeavesThePictureAsItWas)
