@@ -1,5 +1,6 @@
 // Tests of views: shape, frame, presses, drawing, destruction, bindings.
 #include "modal_answer.h"
+#include "screen_grab.h"
 #include "test_view.h"
 #include "ui_message_box.h"
 
@@ -118,6 +119,34 @@ TEST(KitView, DrawingOutsideAPaintShowsWithoutRepaintingTheView)
     view->Widget()->update(QRect(300, 300, 4, 4)); // a request from outside paints
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->paints == paints + 1; }, 2000));
     EXPECT_EQ(view->Backing().pixel(15, 15), qRgb(0, 0, 255));
+    delete view;
+}
+
+TEST(KitView, ASurfaceHeldThroughAResizeDrawsOnTheImageItWasGiven)
+{
+    auto* view = new TestView;
+    view->paintWith = [](UI_DrawingSurface& s) {
+        s.ColorRect(UI_Rectangle(0, 0, 600, 480), UI_Color(0, 0, 1));
+    };
+    ASSERT_TRUE(ShowAsRoot(view));
+    UI_DrawingSurface& s = view->DrawingSurface();
+    s.ColorRect(UI_Rectangle(10, 10, 20, 20), UI_Color(1, 0, 0));
+    // As a holder that opens a message box would: events run, a resize among them.
+    view->Frame()->resize(300, 200);
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->Shape().Width() == 300; }, 2000));
+    QTest::qWait(100);
+    const int paints = view->paints;
+    view->paintWith = nullptr; // so that the paint owed after the release keeps what it shows
+    s.ColorRect(UI_Rectangle(200, 100, 20, 20), UI_Color(0, 1, 0));
+    view->ReleaseDrawingSurface();
+    const QRgb green = qRgb(0, 255, 0);
+    EXPECT_EQ(view->Backing().pixel(205, 105), green);
+    EXPECT_EQ(view->Backing().size(), QSize(300, 200));
+    EXPECT_EQ(view->Backing().pixel(15, 15), qRgb(255, 0, 0));
+    // The view paints the new size once the surface is gone, and the screen shows it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->paints > paints; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [view, green] { return ShownOnScreen(view->Widget()).pixel(205, 105) == green; }, 2000));
     delete view;
 }
 
